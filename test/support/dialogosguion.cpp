@@ -1,0 +1,53 @@
+#include "dialogosguion.h"
+
+void DialogosGuion::Mensaje(QWidget *, const QString &texto, Icono)
+{
+    vistos.append({QStringLiteral("mensaje"), texto});
+    if (alMostrarMensaje)
+        alMostrarMensaje(texto);
+}
+
+Dialogos::Respuesta DialogosGuion::Preguntar(QWidget *, const QString &texto, Botones botones, Icono)
+{
+    vistos.append({QStringLiteral("pregunta"), texto});
+    if (!respuestas.isEmpty())
+        return respuestas.dequeue();
+    return botones == Botones::SiNo ? Respuesta::No : Respuesta::Cancelar;
+}
+
+std::optional<QString> DialogosGuion::PedirTexto(QWidget *, const QString &, const QString &prompt,
+                                                 const QString &)
+{
+    vistos.append({QStringLiteral("texto"), prompt});
+    return textos.isEmpty() ? std::nullopt : textos.dequeue();
+}
+
+std::optional<QColor> DialogosGuion::ElegirColor(QWidget *, const QColor &)
+{
+    vistos.append({QStringLiteral("color"), QString()});
+    return colores.isEmpty() ? std::nullopt : colores.dequeue();
+}
+
+int DialogosGuion::Ejecutar(QDialog *dialogo)
+{
+    vistos.append({QStringLiteral("ventana"), dialogo->objectName()});
+    if (ventanas.isEmpty())
+        return QDialog::Rejected;
+    return ventanas.dequeue()(dialogo);
+}
+
+void DialogosGuion::FinDelPrograma(QWidget *, const QString &texto)
+{
+    vistos.append({QStringLiteral("fin"), texto});
+    terminado = true;
+}
+
+QStringList DialogosGuion::Mensajes() const
+{
+    QStringList l;
+    for (const Visto &v : vistos) {
+        if (v.tipo == QLatin1String("mensaje"))
+            l.append(v.texto);
+    }
+    return l;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "dialogos.h"
+
+#include <QDialog>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <functional>
+
+// The dialog seam for tests: records every text shown and gives the answers queued.
+// A modal window of the program is handed to the next queued handler, which may drive its
+// controls and returns the window's result; with no handler queued the window is cancelled.
+class DialogosGuion : public Dialogos {
+public:
+    struct Visto {
+        QString tipo;   // "mensaje", "pregunta", "texto", "color", "ventana", "fin"
+        QString texto;  // the message, or the object name of the window
+    };
+
+    void Mensaje(QWidget *padre, const QString &texto, Icono icono) override;
+    Respuesta Preguntar(QWidget *padre, const QString &texto, Botones botones, Icono icono) override;
+    std::optional<QString> PedirTexto(QWidget *padre, const QString &titulo, const QString &prompt,
+                                      const QString &inicial) override;
+    std::optional<QColor> ElegirColor(QWidget *padre, const QColor &inicial) override;
+    int Ejecutar(QDialog *dialogo) override;
+    void FinDelPrograma(QWidget *padre, const QString &texto) override;
+
+    QList<Visto> vistos;
+    QQueue<Respuesta> respuestas;
+    QQueue<std::optional<QString>> textos;
+    QQueue<std::optional<QColor>> colores;
+    QQueue<std::function<int(QDialog *)>> ventanas;
+    // Runs while a message is open, as the user would act while it shows.
+    std::function<void(const QString &)> alMostrarMensaje;
+    bool terminado = false;
+
+    QStringList Mensajes() const;
+    void Limpiar() { vistos.clear(); }
+};

@@ -1,0 +1,48 @@
+#include "entornoprueba.h"
+
+#include <QDir>
+#include <QFile>
+
+EntornoPrueba::EntornoPrueba()
+{
+    almacen_ = std::make_unique<QSettings>(dir_.filePath(QStringLiteral("ajustes.ini")), QSettings::IniFormat);
+}
+
+QString EntornoPrueba::Ruta(const QString &nombre) const
+{
+    return QDir(dir_.path()).filePath(nombre);
+}
+
+void EntornoPrueba::Escribir(const QString &nombre, const QByteArray &datos)
+{
+    QFile f(Ruta(nombre));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(datos);
+}
+
+QByteArray EntornoPrueba::Leer(const QString &nombre) const
+{
+    QFile f(Ruta(nombre));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void EntornoPrueba::CrearTest(const QString &nombre, const QList<RegPregunta> &preguntas)
+{
+    QByteArray datos;
+    for (const RegPregunta &p : preguntas)
+        datos += p.ABytes();
+    Escribir(nombre, datos);
+}
+
+RegPregunta EntornoPrueba::Pregunta(int n)
+{
+    RegPregunta r;
+    const QString k = QString::number(n);
+    r.Pregunta = QStringLiteral("Pregunta ") + k;
+    r.Verdadera = QStringLiteral("Verdadera ") + k;
+    r.Falsa1 = QStringLiteral("Falsa uno ") + k;
+    r.Falsa2 = QStringLiteral("Falsa dos ") + k;
+    r.Falsa3 = QStringLiteral("Falsa tres ") + k;
+    r.Explicacion = QStringLiteral("Explicación ") + k;
+    return r;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "aleatorio.h"
+#include "regpregunta.h"
+
+#include <QList>
+#include <QQueue>
+#include <QSettings>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// A fresh data folder and settings file for one test; the user's own files are never touched.
+class EntornoPrueba {
+public:
+    EntornoPrueba();
+
+    QString Carpeta() const { return dir_.path(); }
+    QString Ruta(const QString &nombre) const;
+    QSettings &Almacen() { return *almacen_; }
+
+    // Writes a Test of the given questions (records built as the editor would store them).
+    void CrearTest(const QString &nombre, const QList<RegPregunta> &preguntas);
+    void Escribir(const QString &nombre, const QByteArray &datos);
+    QByteArray Leer(const QString &nombre) const;
+
+    static RegPregunta Pregunta(int n);
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<QSettings> almacen_;
+};
+
+// A random source that gives the draws a test asks for, one per question.
+class AleatorioFijo : public FuenteAleatoria {
+public:
+    void Sembrar() override { ++siembras; }
+    double Siguiente() override { return valores.isEmpty() ? 0.0 : valores.dequeue(); }
+    QQueue<double> valores;
+    int siembras = 0;
+};

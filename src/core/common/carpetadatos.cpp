@@ -1,0 +1,107 @@
+#include "carpetadatos.h"
+
+#include "rutas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+bool Escribir(const QString &ruta, const QByteArray &datos)
+{
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(datos);
+    return f.commit();
+}
+
+bool CopiarSiFalta(const QString &carpeta, const QString &origen, const QString &nombre)
+{
+    if (ExisteEnCarpeta(carpeta, nombre))
+        return true;
+    QFile fuente(QDir(origen).filePath(nombre));
+    if (!fuente.open(QIODevice::ReadOnly))
+        return false;
+    return Escribir(QDir(carpeta).filePath(nombre), fuente.readAll());
+}
+
+QByteArray MacrosVacias()
+{
+    QByteArray b;
+    for (int i = 0; i < 9; ++i)
+        b += "\"\"\r\n";
+    return b;
+}
+
+}  // namespace
+
+QString CarpetaDatosPorDefecto()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+bool PrepararCarpetaDatos(const QString &carpeta, const QString &origen, QString *error)
+{
+    QDir dir(carpeta);
+    const bool nueva = !dir.exists();
+    if (nueva && !QDir().mkpath(carpeta)) {
+        if (error)
+            *error = carpeta;
+        return false;
+    }
+
+    bool ok = true;
+    auto crear = [&](const QString &nombre, const QByteArray &contenido) {
+        if (!ExisteEnCarpeta(carpeta, nombre))
+            ok = Escribir(dir.filePath(nombre), contenido) && ok;
+    };
+    crear(QStringLiteral("Rejilla.dio"), QByteArray());
+    crear(QStringLiteral("Macros.Vek"), MacrosVacias());
+    // No Test chosen yet: the exam command then asks for a configuration.
+    crear(QStringLiteral("opciones.exa"), QByteArrayLiteral("\"1\"\r\n\"1\"\r\n\"0,1\"\r\n\"0,01\"\r\n0\r\n0\r\n"));
+
+    for (const char *n : {"Sabelot1.wav", "Sabelot2.wav"})
+        ok = CopiarSiFalta(carpeta, origen, QString::fromLatin1(n)) && ok;
+
+    // The help belongs to the program, not to the user: keep it current.
+    const QString ayuda = QStringLiteral("Sabeloti.HLP");
+    QFile fuenteAyuda(QDir(origen).filePath(ayuda));
+    if (fuenteAyuda.open(QIODevice::ReadOnly)) {
+        const QByteArray nuevo = fuenteAyuda.readAll();
+        const QString destino = RutaEnCarpeta(carpeta, ayuda);
+        QFile actual(destino);
+        if (!actual.open(QIODevice::ReadOnly) || actual.readAll() != nuevo)
+            ok = Escribir(destino, nuevo) && ok;
+    }
+
+    if (nueva) {
+        const QStringList tests = QDir(origen).entryList({QStringLiteral("*.prg")}, QDir::Files);
+        for (const QString &t : tests)
+            ok = CopiarSiFalta(carpeta, origen, t) && ok;
+    }
+    if (!ok && error)
+        *error = carpeta;
+    return ok;
+}
+
+void LimpiarTemporales(const QString &carpeta)
+{
+    for (const char *n : {"Tempora", "RejTem.dio", "LorTem.loo", "Tempo.exa"}) {
+        const QString real = ResolverNombre(carpeta, QString::fromLatin1(n));
+        if (!real.isEmpty())
+            QFile::remove(QDir(carpeta).filePath(real));
+    }
+}
+
+QString ProcesadorPorDefecto()
+{
+    for (const char *p : {"libreoffice", "xdg-open", "gedit", "mousepad"}) {
+        const QString r = QStandardPaths::findExecutable(QString::fromLatin1(p));
+        if (!r.isEmpty())
+            return r;
+    }
+    return QStringLiteral("/usr/bin/xdg-open");
+}

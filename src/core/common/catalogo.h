@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The numbered catalogue of every text the program shows. Every number asked for exists.
+QString CargarTexto(int numero);
+bool ExisteTexto(int numero);
+QList<int> NumerosDelCatalogo();
+
+// Caption forms used by the menus: "text..." and "&text" / "&text...".
+QString Elipsis(int numero);
+QString ConAcceso(int numero, bool puntos);
+
+// Built-in texts that the catalogue does not hold.
+inline QString NombreProducto() { return QStringLiteral("Sabelotín Test y Vovurizi"); }
+constexpr int TextoSistema = 511;   // "Para Linux", shown in the About box

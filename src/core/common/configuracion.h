@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+// Look of the question and answer boxes as the settings store keeps it.
+struct Apariencia {
+    QString Fuente = QStringLiteral("MS Sans Serif");
+    double Tamano = 9.75;
+    bool Negrita = false;
+    bool Cursiva = false;
+    bool Subrayado = false;
+    bool Tachado = false;
+    int ColorTexto = 16711680;   // red + 256 green + 65536 blue
+
+    friend bool operator==(const Apariencia &, const Apariencia &) = default;
+};
+
+struct Configuracion {
+    int ColorFondo = 65535;
+    Apariencia Letra;
+    QString AjusteImpresion = QString(10, QLatin1Char(' '));
+    QString CalendarioAlInicio = QStringLiteral("False");
+    QString RutaProcesador;
+
+    // Missing keys give their defaults; nothing requires the store to exist.
+    static Configuracion Cargar(QSettings &store, const QString &procesadorPorDefecto);
+    void Guardar(QSettings &store) const;
+};
+
+// Group and store names.
+QString GrupoConfiguracion();
+// The store the program uses: per user, "SABELOTÍN".
+QSettings *AbrirAlmacen();
+
+// A style is on unless its stored text contains an F in either case ("False", "Falso").
+bool EstiloActivo(const QString &valor);
+// Whole points for the screen: nearest integer, an exact half to the even neighbour.
+int TamanoEntero(double tamano);
+// Percentages and sizes share the same rounding.
+long long RedondeoPar(double valor);
+// A real number read leniently: ',' or '.' as decimal separator, no grouping; outside
+// [minimo, maximo] or unreadable gives `porDefecto`.
+double LeerReal(const QString &texto, double porDefecto, double minimo, double maximo);
+// Written in the form of the user's locale, as the store always held it.
+QString EscribirReal(double valor);
+
+QString TextoBooleano(bool valor);
+// Colour integers are clamped to 0..0xFFFFFF; anything unreadable gives the default.
+int LeerColor(const QString &texto, int porDefecto);

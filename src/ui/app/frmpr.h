@@ -1,0 +1,133 @@
+#pragma once
+
+#include "configuracion.h"
+#include "frmayuda.h"
+#include "sesionpractica.h"
+#include "sonido.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+class Dialogos;
+class FuenteAleatoria;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSettings;
+class QToolBar;
+class TextoLimitado;
+struct Variables;
+
+// The main window: menus, toolbar, the question area shared by practice and editing, and
+// the status bar. Its state field Estado says which of the two is going on.
+class FrmPr : public QMainWindow {
+    Q_OBJECT
+public:
+    enum EstadoVentana { Inactivo = 0, Practica = 1, TestNuevo = 2, RepasoFallos = 3, Edicion = 4 };
+
+    FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings &almacen,
+          QWidget *padre = nullptr);
+    ~FrmPr() override;
+
+    int Estado() const { return estado_; }
+    bool Respondida() const { return respondida_; }
+
+    // Menu items and toolbar buttons by their names ("MenSes", "test", "MenTestn", ...).
+    QAction *Accion(const QString &nombre) const;
+    QString LineaEstado() const;
+    const Apariencia &AparienciaActual() const { return apariencia_; }
+    FrmAyuda *Ayuda() const { return ayuda_; }
+    const Sonido &Sonidos() const { return sonido_; }
+
+    void MostrarCuadros();
+    void OcultarCuadros();
+    void MostrarEstado();
+    void Dimensiones();
+
+    // Commands (menus, toolbar and buttons call these).
+    void MenSes();
+    void SacarNuevaPreg();
+    void Responder(int indice);
+    void TrasResponder();
+    void CmdSiguienteP();
+    void CmdExp();
+    void CmdSalir();
+    void Salir();
+    void MenFon();
+    void MenCol();
+    void MenConIni();
+    void MenCalIni();
+    void Mencon();
+    void MenBus();
+    void CmdHlp();
+    void Mencal();
+    void MenSob();
+
+    void GuardarConfiguracion();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void CrearControles();
+    void CrearMenus();
+    void CrearBarra();
+    void IniciarModoProfesor();
+    void SincronizarBarra();
+    void CargarConfiguracion();
+    void AplicarApariencia(const Apariencia &a);
+    void AplicarColorFondo(int color);
+    void PonerFondoVentana(const QColor &c);
+    void ColorBoton(QPushButton *b, const QColor &c);
+    void BotonesVerdes();
+    QMenu *NuevoMenu(const char *nombre, int texto);
+    QAction *NuevaAccion(QMenu *menu, const char *nombre, const QString &titulo, const char *atajo,
+                         std::function<void()> orden);
+    bool PuedeEjecutar(QAction *a) const;
+    void ComprobarTeclas(QKeyEvent *k, bool &consumida);
+    void PonerPregunta();
+    void TerminarPractica();
+    void VolverAInactivo();
+    bool AbrirAyuda();
+    void PistaCampo(QObject *o);
+    QString LineaPregunta(int textoInicial, const QString &archivo) const;
+
+    Variables &v_;
+    Dialogos &dialogos_;
+    QSettings &almacen_;
+    SesionPractica sesion_;
+    Sonido sonido_;
+    Apariencia apariencia_;
+
+    int estado_ = Inactivo;
+    bool respondida_ = false;
+    bool repasoFalladas_ = false;
+    int indiceRepaso_ = 0;
+
+    QWidget *area_ = nullptr;
+    QToolBar *tlbpr_ = nullptr;
+    QGroupBox *Frame1_ = nullptr;
+    QGroupBox *Frame2_ = nullptr;
+    TextoLimitado *TxbPe_ = nullptr;
+    std::array<TextoLimitado *, 4> TxbRe_{};
+    std::array<QLabel *, 5> Label1_{};
+    std::array<QPushButton *, 4> cmdabcd_{};
+    QPushButton *CmdSalir_ = nullptr;
+    QPushButton *CmdRetroceder_ = nullptr;
+    QPushButton *cmdExp_ = nullptr;
+    QPushButton *CmdSeguir_ = nullptr;
+    QPushButton *CmdSiguienteP_ = nullptr;
+    QPushButton *CmdHlp_ = nullptr;
+    QLabel *StbBarMen_ = nullptr;
+
+    QHash<QString, QAction *> acciones_;
+    QList<QAction *> barraSegunHerramientas_;
+    QPointer<FrmAyuda> ayuda_;
+};

@@ -1,0 +1,260 @@
+// Menus and toolbar of the main window, declared in one place.
+#include "frmpr.h"
+
+#include "catalogo.h"
+#include "variables.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+QString Con3(int n)
+{
+    return CargarTexto(n) + QStringLiteral("...");
+}
+
+}  // namespace
+
+QMenu *FrmPr::NuevoMenu(const char *nombre, int texto)
+{
+    QMenu *m = menuBar()->addMenu(CargarTexto(texto));
+    m->setObjectName(QString::fromLatin1(nombre));
+    m->menuAction()->setObjectName(QString::fromLatin1(nombre));
+    acciones_.insert(QString::fromLatin1(nombre), m->menuAction());
+    return m;
+}
+
+QAction *FrmPr::NuevaAccion(QMenu *menu, const char *nombre, const QString &titulo, const char *atajo,
+                            std::function<void()> orden)
+{
+    auto *a = menu->addAction(titulo);
+    a->setObjectName(QString::fromLatin1(nombre));
+    if (atajo)
+        a->setShortcut(QKeySequence(QString::fromLatin1(atajo)));
+    acciones_.insert(a->objectName(), a);
+    connect(a, &QAction::triggered, this, [this, a, orden = std::move(orden)] {
+        // A shortcut must not reach a command whose menu is switched off.
+        if (orden && PuedeEjecutar(a))
+            orden();
+    });
+    return a;
+}
+
+bool FrmPr::PuedeEjecutar(QAction *a) const
+{
+    if (!a->isEnabled())
+        return false;
+    for (QObject *w : a->associatedObjects()) {
+        if (auto *m = qobject_cast<QMenu *>(w); m && !m->menuAction()->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+QAction *FrmPr::Accion(const QString &nombre) const
+{
+    return acciones_.value(nombre, nullptr);
+}
+
+void FrmPr::CrearMenus()
+{
+    const std::function<void()> nada;
+
+    QMenu *t = NuevoMenu("MenTestn", 19);
+    NuevaAccion(t, "MenSes", Con3(19), "Ctrl+T", [this] { MenSes(); });
+    t->addSeparator();
+    NuevaAccion(t, "MenConSes", ConAcceso(40, true), nullptr, nada);
+    NuevaAccion(t, "MenRepFal", CargarTexto(49), "Ctrl+R", nada);
+    t->addSeparator();
+    NuevaAccion(t, "MenHis", ConAcceso(86, true), nullptr, nada);
+    t->addSeparator();
+    NuevaAccion(t, "MenCT", CargarTexto(21), "Ctrl+N", nada);
+    NuevaAccion(t, "MenModPre", CargarTexto(72), "Ctrl+D", nada);
+    NuevaAccion(t, "MenEli", CargarTexto(28), nullptr, nada);
+    t->addSeparator();
+    NuevaAccion(t, "MenGenFal", ConAcceso(397, true), nullptr, nada);
+    t->addSeparator();
+    NuevaAccion(t, "MenCopPre", Con3(427), nullptr, nada);
+    NuevaAccion(t, "MenMovPre", ConAcceso(304, true), nullptr, nada);
+    t->addSeparator();
+    NuevaAccion(t, "MenImpTem", CargarTexto(263), "Ctrl+I", nada);
+    NuevaAccion(t, "MenImpPre", CargarTexto(264), nullptr, nada);
+    NuevaAccion(t, "MenImpCorr", CargarTexto(237), nullptr, nada);
+    NuevaAccion(t, "MenImpExa", CargarTexto(265), nullptr, nada);
+    t->addSeparator();
+    NuevaAccion(t, "menAjuImp", CargarTexto(140), nullptr, nada);
+    t->addSeparator();
+    NuevaAccion(t, "mens", CargarTexto(12), "Ctrl+S", [this] { Salir(); });
+
+    QMenu *e = NuevoMenu("MenEdn", 130);
+    NuevaAccion(e, "MenEdnDes", CargarTexto(245), "Alt+Backspace", nada);
+    e->addSeparator();
+    NuevaAccion(e, "MenEdnCia", CargarTexto(131), "Ctrl+Ins", nada);
+    NuevaAccion(e, "MenEdnCor", CargarTexto(132), "Shift+Del", nada);
+    NuevaAccion(e, "MenEdnPar", CargarTexto(133), "Shift+Ins", nada);
+    NuevaAccion(e, "MenEdnEar", CargarTexto(134), "Del", nada);
+    e->addSeparator();
+    NuevaAccion(e, "MenEdnStd", CargarTexto(135), nullptr, nada);
+    e->addSeparator();
+    NuevaAccion(e, "MenBusTex", ConAcceso(141, true), "Ctrl+B", nada);
+    NuevaAccion(e, "MenRepBus", ConAcceso(106, false), "F3", nada);
+    NuevaAccion(e, "MenRee", CargarTexto(494), "Ctrl+Z", nada);
+    e->addSeparator();
+    NuevaAccion(e, "MenSalPre", CargarTexto(163), "F4", nada);
+    NuevaAccion(e, "MenSupPreEnEdi", CargarTexto(239), "F5", nada);
+    NuevaAccion(e, "MenIns", CargarTexto(22), "F6", nada);
+
+    QMenu *x = NuevoMenu("menexamenes", 170);
+    NuevaAccion(x, "menexa", Con3(170), "Ctrl+X", nada);
+    NuevaAccion(x, "MenOpcExa", CargarTexto(174), "Ctrl+C", nada);
+    x->addSeparator();
+    NuevaAccion(x, "MenHisExa", ConAcceso(86, true), nullptr, nada);
+    x->addSeparator();
+    NuevaAccion(x, "MenUsuSup", CargarTexto(431), nullptr, nada);
+    connect(x, &QMenu::aboutToShow, this, [this] {
+        Accion(QStringLiteral("MenUsuSup"))
+            ->setText(CargarTexto(Accion(QStringLiteral("MenEdn"))->isEnabled() ? 430 : 431));
+    });
+
+    QMenu *q = NuevoMenu("Menesquemas", 374);
+    NuevaAccion(q, "Menesq", CargarTexto(377), "Ctrl+E", nada);
+
+    QMenu *h = NuevoMenu("MenHerram", 69);
+    NuevaAccion(h, "MenAge", CargarTexto(275), "Ctrl+G", nada);
+    h->addSeparator();
+    NuevaAccion(h, "mencalend", CargarTexto(375), nullptr, nada);
+    NuevaAccion(h, "MenCalIni", CargarTexto(393), nullptr, [this] { MenCalIni(); })->setCheckable(true);
+    h->addSeparator();
+    NuevaAccion(h, "MenExpDoc", CargarTexto(122), nullptr, nada);
+    NuevaAccion(h, "MenExpPre", CargarTexto(10), nullptr, nada);
+    NuevaAccion(h, "MenExpSolPR", CargarTexto(243), nullptr, nada);
+    NuevaAccion(h, "MenExpExa", CargarTexto(215), nullptr, nada);
+    h->addSeparator();
+    NuevaAccion(h, "MenAbrDoc", CargarTexto(123), "Ctrl+A", nada);
+    NuevaAccion(h, "MenSelDoc", CargarTexto(128), nullptr, nada);
+    h->addSeparator();
+    NuevaAccion(h, "MenCopTot", CargarTexto(58), nullptr, nada);
+    NuevaAccion(h, "MenCopPar", CargarTexto(59), "Ctrl+K", nada);
+    h->addSeparator();
+    NuevaAccion(h, "MenRes", CargarTexto(115), nullptr, nada);
+    h->addSeparator();
+    NuevaAccion(h, "MenConv", CargarTexto(221), nullptr, nada);
+
+    QMenu *o = NuevoMenu("MenOpcion", 274);
+    NuevaAccion(o, "MenVerOrt", CargarTexto(44), "Ctrl+V", nada);
+    o->addSeparator();
+    NuevaAccion(o, "MenMac", CargarTexto(246), nullptr, nada);
+    o->addSeparator();
+    NuevaAccion(o, "mencal", Con3(70), "Ctrl+L", [this] { Mencal(); });
+    NuevaAccion(o, "MenIva", CargarTexto(273), nullptr, nada);
+    o->addSeparator();
+    NuevaAccion(o, "MenCol", CargarTexto(129), nullptr, [this] { MenCol(); });
+    NuevaAccion(o, "MenFon", CargarTexto(62), nullptr, [this] { MenFon(); });
+    NuevaAccion(o, "MenConIni", CargarTexto(244), "Ctrl+O", [this] { MenConIni(); });
+    o->addSeparator();
+    NuevaAccion(o, "MenDesSon", CargarTexto(169), nullptr, [this] {
+        v_.SonidoDesactivado = Accion(QStringLiteral("MenDesSon"))->isChecked();
+    })->setCheckable(true);
+
+    QMenu *a = NuevoMenu("MenHlp", 24);
+    NuevaAccion(a, "Mencon", CargarTexto(56), "F1", [this] { Mencon(); });
+    NuevaAccion(a, "MenBus", CargarTexto(57), nullptr, [this] { MenBus(); });
+    a->addSeparator();
+    NuevaAccion(a, "MenSob", CargarTexto(25), nullptr, [this] { MenSob(); });
+}
+
+void FrmPr::CrearBarra()
+{
+    tlbpr_ = new QToolBar(QStringLiteral("tlbpr"), this);
+    tlbpr_->setObjectName(QStringLiteral("tlbpr"));
+    tlbpr_->setMovable(false);
+    tlbpr_->setFloatable(false);
+    tlbpr_->setIconSize(QSize(24, 24));
+    tlbpr_->toggleViewAction()->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, tlbpr_);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    struct Boton {
+        const char *clave;
+        QString ayuda;
+        const char *menu;
+        bool sigueHerramientas;
+    };
+    const QList<Boton> botones = {
+        {nullptr, {}, nullptr, false},
+        {"salir", CargarTexto(98), "mens", false},
+        {nullptr, {}, nullptr, false},
+        {"nuevo", CargarTexto(83), "MenCT", true},
+        {"editar", CargarTexto(37), "MenModPre", true},
+        {"borrar", CargarTexto(84), "MenEli", true},
+        {nullptr, {}, nullptr, false},
+        {"imprimir", CargarTexto(158), "MenImpTem", true},
+        {nullptr, {}, nullptr, false},
+        {"test", CargarTexto(19), "MenSes", true},
+        {"continuar", CargarTexto(75), "MenConSes", true},
+        {"repetir", CargarTexto(106), "MenRepFal", true},
+        {nullptr, {}, nullptr, false},
+        {"examen", CargarTexto(228), "menexa", false},
+        {"configurar", CargarTexto(469), "MenOpcExa", true},
+        {nullptr, {}, nullptr, false},
+        {"esquemas", CargarTexto(459), "Menesq", true},
+        {nullptr, {}, nullptr, false},
+        {"exportar", CargarTexto(81).left(14), "MenExpDoc", true},
+        {"abrir_ex", CargarTexto(162), "MenAbrDoc", true},
+        {"seleccionar", CargarTexto(27).left(22), "MenSelDoc", true},
+        {nullptr, {}, nullptr, false},
+        {"mover", CargarTexto(226), "MenMovPre", true},
+        {nullptr, {}, nullptr, false},
+        {"calendario", CargarTexto(458), "mencalend", true},
+        {"agenda", CargarTexto(457), "MenAge", true},
+        {nullptr, {}, nullptr, false},
+        {"ayuda", CargarTexto(99), "Mencon", false},
+        {"acerca", CargarTexto(87), "MenSob", false},
+    };
+    for (const Boton &b : botones) {
+        if (!b.clave) {
+            tlbpr_->addSeparator();
+            continue;
+        }
+        const QString clave = QString::fromLatin1(b.clave);
+        QAction *a = tlbpr_->addAction(QIcon(QStringLiteral(":/iconos/%1.png").arg(clave)), b.ayuda);
+        a->setObjectName(clave);
+        a->setToolTip(b.ayuda);
+        acciones_.insert(clave, a);
+        QAction *menu = Accion(QString::fromLatin1(b.menu));
+        // The button runs the same command as its menu item, whatever that item's menu.
+        connect(a, &QAction::triggered, this, [menu] {
+            if (menu->isEnabled())
+                menu->trigger();
+        });
+        if (b.sigueHerramientas)
+            barraSegunHerramientas_.append(a);
+    }
+}
+
+void FrmPr::IniciarModoProfesor()
+{
+    for (const char *n : {"MenEdn", "Menesquemas", "MenHerram", "MenOpcion", "MenSes", "MenConSes",
+                          "MenRepFal", "MenHisExa", "MenHis", "MenCT", "MenModPre", "MenImpTem",
+                          "MenImpPre", "MenImpCorr", "MenImpExa", "menAjuImp", "MenEli", "MenCopPre",
+                          "MenMovPre", "MenOpcExa", "MenGenFal"})
+        Accion(QString::fromLatin1(n))->setEnabled(true);
+    // Editing alone switches these on.
+    for (const char *n : {"MenEdnDes", "MenEdnCia", "MenEdnCor", "MenEdnPar", "MenEdnEar", "MenEdnStd",
+                          "MenBusTex", "MenRepBus", "MenRee", "MenSalPre", "MenSupPreEnEdi", "MenIns",
+                          "MenVerOrt"})
+        Accion(QString::fromLatin1(n))->setEnabled(false);
+    SincronizarBarra();
+}
+
+void FrmPr::SincronizarBarra()
+{
+    if (!tlbpr_)
+        return;
+    const bool herramientas = Accion(QStringLiteral("MenHerram"))->isEnabled();
+    for (QAction *a : std::as_const(barraSegunHerramientas_))
+        a->setEnabled(herramientas);
+}

@@ -1,0 +1,198 @@
+// The practice run in the question area of the main window.
+#include "frmpr.h"
+
+#include "catalogo.h"
+#include "colores.h"
+#include "dialogos.h"
+#include "errores.h"
+#include "frmcuates.h"
+#include "frmexp.h"
+#include "rutas.h"
+#include "textolimitado.h"
+#include "variables.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+void FrmPr::MenSes()
+{
+    v_.UltimoTest.clear();
+    v_.TestActual.clear();
+    v_.TestActual = frmCuaTes::Elegir(dialogos_, this, CargarTexto(79), QStringLiteral("*.prg"),
+                                      v_.CarpetaDatos);
+    if (v_.TestActual.isEmpty())
+        return;
+
+    MostrarCuadros();
+    for (QPushButton *b : cmdabcd_) {
+        b->show();
+        b->setEnabled(true);
+    }
+    sesion_.Empezar(0);
+    repasoFalladas_ = false;
+    indiceRepaso_ = 0;
+    respondida_ = false;
+    StbBarMen_->setText(LineaPregunta(79, v_.TestActual));
+    estado_ = Practica;
+    SacarNuevaPreg();
+}
+
+void FrmPr::PonerPregunta()
+{
+    const auto &p = sesion_.pantalla();
+    TxbPe_->setPlainText(p.pregunta);
+    for (size_t i = 0; i < 4; ++i)
+        TxbRe_[i]->setPlainText(p.respuestas[i]);
+}
+
+void FrmPr::SacarNuevaPreg()
+{
+    CmdSiguienteP_->setEnabled(false);
+    CmdSiguienteP_->hide();
+    cmdExp_->setEnabled(false);
+    cmdExp_->hide();
+
+    switch (sesion_.SacarNuevaPreg()) {
+    case SesionPractica::Paso::Pregunta:
+        MostrarEstado();
+        PonerPregunta();
+        break;
+    case SesionPractica::Paso::FinDelTest:
+        dialogos_.Mensaje(this, CargarTexto(14));
+        TerminarPractica();
+        break;
+    case SesionPractica::Paso::TestDesaparecido:
+        // Another program removed the Test: nothing is recorded under a name that is gone.
+        dialogos_.Mensaje(this, CargarTexto(33) + QLatin1Char(' ') + v_.TestActual);
+        VolverAInactivo();
+        break;
+    case SesionPractica::Paso::ErrorLectura:
+        dialogos_.FinDelPrograma(this, MotivoError(sesion_.error()) + QLatin1Char('\r') +
+                                           CargarTexto(94) + QStringLiteral("  ") + v_.TestActual +
+                                           QLatin1Char('\r') + CargarTexto(29));
+        break;
+    }
+}
+
+void FrmPr::Responder(int i)
+{
+    if (estado_ == TestNuevo || estado_ == Edicion || estado_ == Inactivo || respondida_)
+        return;
+    if (i < 0 || i > 3 || !cmdabcd_[size_t(i)]->isVisible())
+        return;
+    // Taken before the message box opens, so a second key press cannot answer twice.
+    respondida_ = true;
+    ColorBoton(cmdabcd_[size_t(i)], Qt::red);
+    ColorBoton(cmdabcd_[size_t(v_.PosCorrecta - 1)], Qt::blue);
+
+    const bool acierto = sesion_.EsCorrecta(i);
+    if (!v_.SonidoDesactivado)
+        sonido_.Reproducir(RutaEnCarpeta(v_.CarpetaDatos,
+                                         acierto ? QStringLiteral("Sabelot1.wav") : QStringLiteral("Sabelot2.wav")));
+    if (acierto) {
+        dialogos_.Mensaje(this, CargarTexto(4));
+    } else {
+        static const char *const letras[] = {"A", "B", "C", "D"};
+        dialogos_.Mensaje(this, CargarTexto(5) + QLatin1Char(' ') +
+                                    QString::fromLatin1(letras[v_.PosCorrecta - 1]));
+        if (!repasoFalladas_)
+            sesion_.AnotarFallo();
+    }
+
+    if (repasoFalladas_) {
+        if (indiceRepaso_ < v_.NumFalladas) {
+            TrasResponder();
+        } else {
+            dialogos_.Mensaje(this, CargarTexto(14));
+            indiceRepaso_ = 0;
+            VolverAInactivo();
+        }
+        return;
+    }
+    TrasResponder();
+    sesion_.AnotarContestada();
+}
+
+void FrmPr::TrasResponder()
+{
+    CmdSiguienteP_->show();
+    CmdSiguienteP_->setEnabled(true);
+    cmdExp_->show();
+    cmdExp_->setEnabled(true);
+    respondida_ = true;
+    CmdSiguienteP_->setFocus();
+}
+
+void FrmPr::CmdSiguienteP()
+{
+    if (!CmdSiguienteP_->isVisible())
+        return;
+    respondida_ = false;
+    BotonesVerdes();
+    if (estado_ == Practica) {
+        SacarNuevaPreg();
+    } else if (estado_ == RepasoFallos) {
+        CmdSiguienteP_->hide();
+        cmdExp_->hide();
+        switch (sesion_.SacarPregFalladas(indiceRepaso_)) {
+        case SesionPractica::Paso::Pregunta:
+            MostrarEstado();
+            PonerPregunta();
+            break;
+        case SesionPractica::Paso::ErrorLectura:
+            dialogos_.FinDelPrograma(this, MotivoError(sesion_.error()) + QLatin1Char('\r') +
+                                               CargarTexto(94) + QStringLiteral("  ") + v_.UltimoTest +
+                                               QLatin1Char('\r') + CargarTexto(29));
+            break;
+        default:
+            dialogos_.Mensaje(this, CargarTexto(33) + QLatin1Char(' ') + v_.UltimoTest);
+            VolverAInactivo();
+            break;
+        }
+    }
+}
+
+void FrmPr::CmdExp()
+{
+    const bool soloLectura = !CmdRetroceder_->isVisible();
+    FrmExp dlg(dialogos_, v_.CarpetaDatos, v_.ExplicacionActual, soloLectura, TxbRe_[0]->font(),
+               ColorDesdeEntero(apariencia_.ColorTexto), this);
+    dialogos_.Ejecutar(&dlg);
+    if (!soloLectura)
+        v_.ExplicacionActual = dlg.Texto();
+    TxbPe_->setFocus();
+}
+
+void FrmPr::VolverAInactivo()
+{
+    OcultarCuadros();
+    estado_ = Inactivo;
+    respondida_ = false;
+    CmdSiguienteP_->setEnabled(false);
+    CmdSiguienteP_->hide();
+    cmdExp_->setEnabled(false);
+    cmdExp_->hide();
+    StbBarMen_->setText(CargarTexto(351));
+}
+
+void FrmPr::TerminarPractica()
+{
+    // The run is not recorded yet: the results files come with their own commands.
+    VolverAInactivo();
+}
+
+void FrmPr::CmdSalir()
+{
+    switch (estado_) {
+    case Inactivo:
+        Salir();
+        break;
+    case Practica:
+        TerminarPractica();
+        break;
+    default:
+        VolverAInactivo();
+        break;
+    }
+}

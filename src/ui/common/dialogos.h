@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+// Every message, question, input box, system dialog and modal window of the program goes
+// through here, so tests can play whole commands headless and see what the user saw.
+class Dialogos {
+public:
+    enum class Icono { Informacion, Pregunta, Exclamacion, Critico };
+    enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar };
+    enum class Respuesta { Aceptar, Cancelar, Si, No };
+
+    virtual ~Dialogos() = default;
+
+    virtual void Mensaje(QWidget *padre, const QString &texto, Icono icono = Icono::Informacion) = 0;
+    virtual Respuesta Preguntar(QWidget *padre, const QString &texto, Botones botones,
+                                Icono icono = Icono::Pregunta) = 0;
+    virtual std::optional<QString> PedirTexto(QWidget *padre, const QString &titulo,
+                                              const QString &prompt, const QString &inicial) = 0;
+    virtual std::optional<QColor> ElegirColor(QWidget *padre, const QColor &inicial) = 0;
+    // Shows one of the program's own modal windows; returns its result code.
+    virtual int Ejecutar(QDialog *dialogo) = 0;
+    // The message that ends the program, then the end itself. Callers return at once.
+    virtual void FinDelPrograma(QWidget *padre, const QString &texto) = 0;
+};
+
+class DialogosQt : public Dialogos {
+public:
+    void Mensaje(QWidget *padre, const QString &texto, Icono icono) override;
+    Respuesta Preguntar(QWidget *padre, const QString &texto, Botones botones, Icono icono) override;
+    std::optional<QString> PedirTexto(QWidget *padre, const QString &titulo, const QString &prompt,
+                                      const QString &inicial) override;
+    std::optional<QColor> ElegirColor(QWidget *padre, const QColor &inicial) override;
+    int Ejecutar(QDialog *dialogo) override;
+    void FinDelPrograma(QWidget *padre, const QString &texto) override;
+};

@@ -1,0 +1,125 @@
+#include "frmexp.h"
+
+#include "catalogo.h"
+#include "dialogos.h"
+#include "errores.h"
+#include "macros.h"
+#include "textolimitado.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FrmExp::FrmExp(Dialogos &dialogos, const QString &carpetaDatos, const QString &texto,
+               bool soloLectura, const QFont &letra, const QColor &colorTexto, QWidget *padre)
+    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      dialogos_(dialogos), carpeta_(carpetaDatos)
+{
+    setObjectName(QStringLiteral("FrmExp"));
+    setWindowTitle(NombreProducto() + QLatin1Char(' ') + CargarTexto(45).mid(1));
+
+    txtExp_ = new TextoLimitado(MaxCaracteres);
+    txtExp_->setObjectName(QStringLiteral("TxtExp"));
+    QFont f = txtExp_->font();
+    f.setPointSize(letra.pointSize() > 0 ? letra.pointSize() : f.pointSize());
+    txtExp_->setFont(f);
+    QPalette p = txtExp_->palette();
+    p.setColor(QPalette::Text, colorTexto);
+    txtExp_->setPalette(p);
+    txtExp_->setPlainText(texto);
+    txtExp_->setReadOnly(soloLectura);
+    txtExp_->setMinimumSize(560, 300);
+    txtExp_->installEventFilter(this);
+
+    cmdSalir_ = new QPushButton(CargarTexto(12));
+    cmdSalir_->setObjectName(QStringLiteral("CmdSalir"));
+    cmdSalir_->setAutoDefault(false);
+    connect(cmdSalir_, &QPushButton::clicked, this, [this] {
+        if (TieneComillas()) {
+            dialogos_.Mensaje(this, CargarTexto(153));
+            return;
+        }
+        cerrando_ = true;
+        accept();
+    });
+
+    auto *abajo = new QHBoxLayout;
+    abajo->addStretch();
+    abajo->addWidget(cmdSalir_);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(txtExp_);
+    l->addLayout(abajo);
+    txtExp_->setFocus();
+    txtExp_->moveCursor(QTextCursor::Start);
+}
+
+QString FrmExp::Texto() const
+{
+    return txtExp_->toPlainText();
+}
+
+bool FrmExp::TieneComillas() const
+{
+    return Texto().contains(QLatin1Char('"'));
+}
+
+void FrmExp::InsertarMacro(int n)
+{
+    int error = 0;
+    const auto macros = LeerMacros(carpeta_, &error);
+    if (!macros) {
+        dialogos_.FinDelPrograma(this, MotivoError(error) + QLatin1Char('\r') + CargarTexto(94) +
+                                           QStringLiteral("  Macros.Vek\r") + CargarTexto(29));
+        return;
+    }
+    const QString texto = (*macros)[size_t(n - 1)];
+    QGuiApplication::clipboard()->setText(texto);
+    if (!txtExp_->isReadOnly())
+        txtExp_->insertPlainText(texto);
+}
+
+bool FrmExp::eventFilter(QObject *o, QEvent *e)
+{
+    // The window sees the keys before its box: Ctrl+1..Ctrl+9 are macros, not text.
+    if (o == txtExp_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_1 &&
+            k->key() <= Qt::Key_9) {
+            if (e->type() == QEvent::KeyPress)
+                InsertarMacro(k->key() - Qt::Key_0);
+            e->accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void FrmExp::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {
+        InsertarMacro(e->key() - Qt::Key_0);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void FrmExp::reject()
+{
+    // Esc is the Salir button.
+    cmdSalir_->click();
+}
+
+void FrmExp::closeEvent(QCloseEvent *e)
+{
+    if (!cerrando_ && TieneComillas()) {
+        dialogos_.Mensaje(this, CargarTexto(153));
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}

@@ -1,6 +1,7 @@
 #include "frmfuente.h"
 
 #include "catalogo.h"
+#include "ventanas.h"
 #include "colores.h"
 #include "dialogos.h"
 
@@ -14,8 +15,7 @@
 #include <QVBoxLayout>
 
 FrmFuente::FrmFuente(Dialogos &dialogos, const Apariencia &a, QWidget *padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(padre, VentanaDialogo()),
       dialogos_(dialogos), color_(a.ColorTexto), fuenteInicial_(a.Fuente)
 {
     setObjectName(QStringLiteral("FrmFuente"));
@@ -62,6 +62,7 @@ FrmFuente::FrmFuente(Dialogos &dialogos, const Apariencia &a, QWidget *padre)
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *l = new QVBoxLayout(this);
+    TamanoFijo(this);
     l->addLayout(form);
     l->addWidget(botones);
 

@@ -1,6 +1,7 @@
 #include "frmini.h"
 
 #include "catalogo.h"
+#include "ventanas.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -8,8 +9,7 @@
 #include <QVBoxLayout>
 
 FrmIni::FrmIni(QWidget *padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint)
+    : QDialog(padre, VentanaDialogo())
 {
     setObjectName(QStringLiteral("FrmIni"));
     setWindowTitle(NombreProducto());
@@ -43,6 +43,7 @@ FrmIni::FrmIni(QWidget *padre)
     sistema->setAlignment(Qt::AlignCenter);
 
     auto *l = new QVBoxLayout(this);
+    TamanoFijo(this);
     l->setContentsMargins(40, 24, 40, 24);
     l->setSpacing(12);
     for (QLabel *lbl : {nombre, titulo, version, sistema}) {

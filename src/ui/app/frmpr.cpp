@@ -193,10 +193,12 @@ void FrmPr::PonerFondoVentana(const QColor &c)
 
 void FrmPr::ColorBoton(QPushButton *b, const QColor &c)
 {
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, c);
-    p.setColor(QPalette::ButtonText, c.lightness() < 140 ? Qt::white : Qt::black);
-    b->setPalette(p);
+    // A style sheet, because styles are free to ignore the palette of a button.
+    const int luz = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid #404040;"
+                                    " border-radius: 3px; font-weight: bold; }"
+                                    "QPushButton:focus { border: 2px solid #202020; }")
+                         .arg(c.name(), luz < 128 ? QStringLiteral("white") : QStringLiteral("black")));
     b->setProperty("color", c);
 }
 

@@ -1,6 +1,7 @@
 #include "frmexp.h"
 
 #include "catalogo.h"
+#include "ventanas.h"
 #include "dialogos.h"
 #include "errores.h"
 #include "macros.h"
@@ -16,8 +17,7 @@
 
 FrmExp::FrmExp(Dialogos &dialogos, const QString &carpetaDatos, const QString &texto,
                bool soloLectura, const QFont &letra, const QColor &colorTexto, QWidget *padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(padre, VentanaDialogo()),
       dialogos_(dialogos), carpeta_(carpetaDatos)
 {
     setObjectName(QStringLiteral("FrmExp"));
@@ -52,6 +52,7 @@ FrmExp::FrmExp(Dialogos &dialogos, const QString &carpetaDatos, const QString &t
     abajo->addStretch();
     abajo->addWidget(cmdSalir_);
     auto *l = new QVBoxLayout(this);
+    TamanoFijo(this);
     l->addWidget(txtExp_);
     l->addLayout(abajo);
     txtExp_->setFocus();

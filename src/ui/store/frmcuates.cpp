@@ -1,6 +1,7 @@
 #include "frmcuates.h"
 
 #include "catalogo.h"
+#include "ventanas.h"
 #include "dialogos.h"
 #include "listadoarchivos.h"
 
@@ -13,8 +14,7 @@
 
 frmCuaTes::frmCuaTes(const QString &titulo, const QString &patron, const QString &ruta,
                      QWidget *padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint)
+    : QDialog(padre, VentanaDialogo())
 {
     setObjectName(QStringLiteral("frmCuaTes"));
     setWindowTitle(titulo);
@@ -41,6 +41,7 @@ frmCuaTes::frmCuaTes(const QString &titulo, const QString &patron, const QString
     cancelar->setObjectName(QStringLiteral("CmdCancelar"));
 
     auto *l = new QVBoxLayout(this);
+    TamanoFijo(this);
     l->addWidget(marco);
     l->addWidget(botones);
 

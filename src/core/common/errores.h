@@ -15,6 +15,7 @@ constexpr int YaAbierto = 55;
 constexpr int EntradaSalida = 57;
 constexpr int DiscoLleno = 61;
 constexpr int FinDeArchivo = 62;
+constexpr int RegistroIncorrecto = 63;
 constexpr int DemasiadosArchivos = 67;
 constexpr int DispositivoNoDisponible = 68;
 constexpr int PermisoDenegado = 70;

@@ -1,0 +1,66 @@
+#include "listadoarchivos.h"
+
+#include "rutas.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+
+QString NombreMostrado(const QString &archivo)
+{
+    // The last dot, so that mi.prg and mi.test.prg never show the same name.
+    const qsizetype punto = archivo.lastIndexOf(QLatin1Char('.'));
+    QString mostrado = (punto < 0 ? archivo : archivo.left(punto)).toLower();
+    if (!mostrado.isEmpty())
+        mostrado[0] = mostrado.at(0).toUpper();
+    return mostrado;
+}
+
+QList<EntradaListado> ListarParaElegir(const QString &carpeta, const QString &patron)
+{
+    QDir dir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);
+    // Name filters ignore case unless QDir::CaseSensitive is given.
+    const QStringList archivos =
+        dir.entryList(QStringList{patron}, QDir::Files, QDir::NoSort);
+    const QString extension = QLatin1Char('.') + patron.right(3);
+
+    QList<EntradaListado> entradas;
+    entradas.reserve(archivos.size());
+    for (const QString &archivo : archivos) {
+        EntradaListado e;
+        e.mostrado = NombreMostrado(archivo);
+        if (e.mostrado.isEmpty())
+            continue;
+        e.devuelto = e.mostrado + extension;
+        e.archivo = archivo;
+        // The shown name can leave the code page too (U+00B5 turns into a Greek capital).
+        if (!NombreAdmisible(archivo) || !NombreAdmisible(e.devuelto))
+            continue;
+        entradas.append(std::move(e));
+    }
+
+    std::sort(entradas.begin(), entradas.end(),
+              [](const EntradaListado &a, const EntradaListado &b) {
+                  if (const int c = a.mostrado.compare(b.mostrado, Qt::CaseInsensitive))
+                      return c < 0;
+                  if (const int c = a.archivo.compare(b.archivo, Qt::CaseInsensitive))
+                      return c < 0;
+                  return a.archivo < b.archivo;
+              });
+
+    // Case variants of one name sit together now; keep the one ResolverNombre would pick.
+    QList<EntradaListado> resultado;
+    resultado.reserve(entradas.size());
+    for (const EntradaListado &e : std::as_const(entradas)) {
+        if (!resultado.isEmpty()
+            && resultado.last().archivo.compare(e.archivo, Qt::CaseInsensitive) == 0) {
+            if (e.archivo == e.devuelto && resultado.last().archivo != resultado.last().devuelto)
+                resultado.last() = e;
+            continue;
+        }
+        resultado.append(e);
+    }
+    return resultado;
+}

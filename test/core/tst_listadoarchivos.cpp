@@ -86,6 +86,13 @@ void TstListadoArchivos::listar_data()
         << QStringList{QStringLiteral("Alfa|Alfa.prg|ALFA.prg"),
                        QStringLiteral("Beta|Beta.prg|Beta.prg"),
                        QStringLiteral("Zeta|Zeta.prg|zeta.prg")};
+    QTest::newRow("orden español")
+        << QStringList{QStringLiteral("Zoología.prg"), QStringLiteral("Álgebra.prg"),
+                       QStringLiteral("Biología.prg")}
+        << prg
+        << QStringList{QStringLiteral("Álgebra|Álgebra.prg|Álgebra.prg"),
+                       QStringLiteral("Biología|Biología.prg|Biología.prg"),
+                       QStringLiteral("Zoología|Zoología.prg|Zoología.prg")};
     // Cut at the last dot, so the two never share a shown name.
     QTest::newRow("dos puntos")
         << QStringList{QStringLiteral("mi.test.prg"), QStringLiteral("mi.prg")} << prg

@@ -2,7 +2,9 @@
 
 #include "rutas.h"
 
+#include <QCollator>
 #include <QDir>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -41,9 +43,12 @@ QList<EntradaListado> ListarParaElegir(const QString &carpeta, const QString &pa
         entradas.append(std::move(e));
     }
 
+    // Spanish order, so "Álgebra" sits beside "Algebra" and not after "Zoología".
+    QCollator orden(QLocale(QLocale::Spanish, QLocale::Spain));
+    orden.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(entradas.begin(), entradas.end(),
-              [](const EntradaListado &a, const EntradaListado &b) {
-                  if (const int c = a.mostrado.compare(b.mostrado, Qt::CaseInsensitive))
+              [&orden](const EntradaListado &a, const EntradaListado &b) {
+                  if (const int c = orden.compare(a.mostrado, b.mostrado))
                       return c < 0;
                   if (const int c = a.archivo.compare(b.archivo, Qt::CaseInsensitive))
                       return c < 0;

@@ -6,7 +6,7 @@ paquetes=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
   qt6-qpa-plugins libqt6svg6
   fonts-liberation2 fonts-dejavu-core xdg-utils
-  xvfb openbox xdotool imagemagick x11-utils
+  xvfb openbox xdotool imagemagick x11-utils bc
 )
 faltan=()
 for p in "${paquetes[@]}"; do

@@ -4,6 +4,7 @@
 #include "configuracion.h"
 #include "dialogos.h"
 #include "frmpr.h"
+#include "medidaarranque.h"
 #include "variables.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
     AleatorioSistema azar;
     std::unique_ptr<QSettings> almacen(AbrirAlmacen());
     FrmPr ventana(v, dialogos, azar, *almacen);
+    medida::MedirArranque(&ventana);
     ventana.show();
     return QApplication::exec();
 }

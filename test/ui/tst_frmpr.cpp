@@ -306,6 +306,12 @@ void TstFrmPr::practica_teclas()
     QTest::keyClick(&w, Qt::Key_PageDown);
     QCOMPARE(b.v.NumPregActual, 3);
 
+    // Alt+C answers C, although Alt with a letter also opens menus.
+    QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(b.dialogos.Mensajes().size(), 3);
+    QCOMPARE(b.Color(1), QColor(Qt::blue));
+    QCOMPARE(b.Color(2), QColor(Qt::red));
+
     // Esc is Salir.
     QTest::keyClick(&w, Qt::Key_Escape);
     QCOMPARE(w.Estado(), 0);

@@ -314,6 +314,18 @@ bool FrmPr::eventFilter(QObject *o, QEvent *e)
         }
         break;
     }
+    case QEvent::ShortcutOverride: {
+        // In a run the answer keys beat any menu shortcut or access key (Alt+A is also
+        // the Help menu): claim them so they arrive as key presses.
+        auto *w = qobject_cast<QWidget *>(o);
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (w && w->window() == this && (estado_ == Practica || estado_ == RepasoFallos) &&
+            k->key() >= Qt::Key_A && k->key() <= Qt::Key_D) {
+            e->accept();
+            return true;
+        }
+        break;
+    }
     case QEvent::Enter:
         if (o == TxbPe_ || std::find(TxbRe_.begin(), TxbRe_.end(), o) != TxbRe_.end())
             PistaCampo(o);

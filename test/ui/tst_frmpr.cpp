@@ -351,6 +351,8 @@ void TstFrmPr::practica_explicacionSoloLectura()
     QString titulo;
     b.dialogos.ventanas.enqueue([&](QDialog *d) {
         auto *exp = qobject_cast<FrmExp *>(d);
+        if (!exp)
+            return -1;
         visto = exp->Texto();
         soloLectura = exp->Caja()->isReadOnly();
         titulo = exp->windowTitle();
@@ -358,7 +360,8 @@ void TstFrmPr::practica_explicacionSoloLectura()
         QTest::keyClick(exp->Caja(), Qt::Key_1, Qt::ControlModifier);
         return exp->Texto() == visto ? int(QDialog::Accepted) : -1;
     });
-    b.Hijo<QPushButton>("cmdExp")->click();
+    // Alt+X is the button's access key, though the switched-off Exam menu has it too.
+    QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
     QCOMPARE(visto, QStringLiteral("Explicación 7"));
     QVERIFY(soloLectura);
     QCOMPARE(titulo, QStringLiteral("Sabelotín Test y Vovurizi Explicación"));

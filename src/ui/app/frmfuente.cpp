@@ -34,10 +34,11 @@ FrmFuente::FrmFuente(Dialogos &dialogos, const Apariencia &a, QWidget *padre)
     chkCursiva_->setChecked(a.Cursiva);
     chkSubrayado_ = new QCheckBox(QStringLiteral("&Subrayado"));
     chkSubrayado_->setChecked(a.Subrayado);
-    chkTachado_ = new QCheckBox(QStringLiteral("&Tachado"));
+    chkTachado_ = new QCheckBox(QStringLiteral("T&achado"));
     chkTachado_->setChecked(a.Tachado);
     cmdColor_ = new QPushButton(QStringLiteral("C&olor..."));
     cmdColor_->setObjectName(QStringLiteral("CmdColor"));
+    cmdColor_->setAutoDefault(false);
     lblMuestra_ = new QLabel(QStringLiteral("AaBbÁáÑñ ¿?"));
     lblMuestra_->setMinimumHeight(48);
     lblMuestra_->setAlignment(Qt::AlignCenter);
@@ -75,6 +76,7 @@ FrmFuente::FrmFuente(Dialogos &dialogos, const Apariencia &a, QWidget *padre)
         }
     });
     ActualizarMuestra();
+    cboFuente_->setFocus();
 }
 
 Apariencia FrmFuente::Resultado() const

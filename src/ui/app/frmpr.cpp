@@ -324,6 +324,12 @@ bool FrmPr::eventFilter(QObject *o, QEvent *e)
             e->accept();
             return true;
         }
+        // A switched-off menu must not steal the access key of a button on screen
+        // (E&xplicación against E&xamen).
+        if (w && w->window() == this && BotonPorAcceso(k)) {
+            e->accept();
+            return true;
+        }
         break;
     }
     case QEvent::Enter:
@@ -340,8 +346,25 @@ bool FrmPr::eventFilter(QObject *o, QEvent *e)
     return QMainWindow::eventFilter(o, e);
 }
 
+QPushButton *FrmPr::BotonPorAcceso(const QKeyEvent *k) const
+{
+    if (!(k->modifiers() & Qt::AltModifier))
+        return nullptr;
+    const QKeySequence pulsada(k->keyCombination());
+    for (QPushButton *b : {CmdSalir_, CmdRetroceder_, cmdExp_, CmdSeguir_, CmdSiguienteP_, CmdHlp_}) {
+        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pulsada)
+            return b;
+    }
+    return nullptr;
+}
+
 void FrmPr::ComprobarTeclas(QKeyEvent *k, bool &consumida)
 {
+    if (QPushButton *b = BotonPorAcceso(k)) {
+        b->click();
+        consumida = true;
+        return;
+    }
     const bool teclado = k->modifiers() & Qt::KeypadModifier;
     if (k->key() == Qt::Key_Escape && CmdSalir_->isVisible() &&
         !(k->modifiers() & Qt::ShiftModifier)) {

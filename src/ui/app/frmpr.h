@@ -92,6 +92,7 @@ private:
                          std::function<void()> orden);
     bool PuedeEjecutar(QAction *a) const;
     void ComprobarTeclas(QKeyEvent *k, bool &consumida);
+    QPushButton *BotonPorAcceso(const QKeyEvent *k) const;
     void PonerPregunta();
     void TerminarPractica();
     void VolverAInactivo();

@@ -4,7 +4,7 @@
 #include "catalogo.h"
 #include "colores.h"
 #include "dialogos.h"
-#include "errores.h"
+#include "archivos.h"
 #include "frmcuates.h"
 #include "frmexp.h"
 #include "rutas.h"
@@ -68,9 +68,7 @@ void FrmPr::SacarNuevaPreg()
         VolverAInactivo();
         break;
     case SesionPractica::Paso::ErrorLectura:
-        dialogos_.FinDelPrograma(this, MotivoError(sesion_.error()) + QLatin1Char('\r') +
-                                           CargarTexto(94) + QStringLiteral("  ") + v_.TestActual +
-                                           QLatin1Char('\r') + CargarTexto(29));
+        dialogos_.FinDelPrograma(this, MensajeFinPorApertura(sesion_.error(), v_.TestActual));
         break;
     }
 }
@@ -141,9 +139,7 @@ void FrmPr::CmdSiguienteP()
             PonerPregunta();
             break;
         case SesionPractica::Paso::ErrorLectura:
-            dialogos_.FinDelPrograma(this, MotivoError(sesion_.error()) + QLatin1Char('\r') +
-                                               CargarTexto(94) + QStringLiteral("  ") + v_.UltimoTest +
-                                               QLatin1Char('\r') + CargarTexto(29));
+            dialogos_.FinDelPrograma(this, MensajeFinPorApertura(sesion_.error(), v_.UltimoTest));
             break;
         default:
             dialogos_.Mensaje(this, CargarTexto(33) + QLatin1Char(' ') + v_.UltimoTest);

@@ -3,7 +3,7 @@
 #include "catalogo.h"
 #include "ventanas.h"
 #include "dialogos.h"
-#include "errores.h"
+#include "archivos.h"
 #include "macros.h"
 #include "textolimitado.h"
 
@@ -74,8 +74,7 @@ void FrmExp::InsertarMacro(int n)
     int error = 0;
     const auto macros = LeerMacros(carpeta_, &error);
     if (!macros) {
-        dialogos_.FinDelPrograma(this, MotivoError(error) + QLatin1Char('\r') + CargarTexto(94) +
-                                           QStringLiteral("  Macros.Vek\r") + CargarTexto(29));
+        dialogos_.FinDelPrograma(this, MensajeFinPorApertura(error, QStringLiteral("Macros.Vek")));
         return;
     }
     const QString texto = (*macros)[size_t(n - 1)];

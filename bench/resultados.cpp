@@ -1,0 +1,110 @@
+// Time of the results files at their largest: recording one run against a full table and
+// history, and reading a full history. Each repetition starts from the same files.
+#include "resultados.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kRepeticiones = 21;
+
+bool Escribir(const QString &ruta, const QByteArray &bytes)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+struct Fixture {
+    QByteArray rejilla, historial;
+};
+
+Fixture Construir()
+{
+    Fixture f;
+    for (int i = 1; i <= MaxFilasRejilla + 1; ++i)
+        f.rejilla += "\"Tema" + QByteArray::number(i) +
+                     ".prg\",\" 40\",\" 31\",\" 78\",\" 9\",\" 22\",\"05/03/2026\",\"14:07\"\r\n";
+    for (int i = 1; i <= MaxFilasHistorial; ++i)
+        f.historial +=
+            "\"05/03/2026\",\"14:07\",\" " + QByteArray::number(i) + "\",\" 31\",\" 78\",\" 9\",\" 22\"\r\n";
+    return f;
+}
+
+bool Restaurar(const QDir &dir, const Fixture &f)
+{
+    return Escribir(dir.filePath(QStringLiteral("Rejilla.dio")), f.rejilla) &&
+           Escribir(dir.filePath(QStringLiteral("Tema50.loo")), f.historial) &&
+           Escribir(dir.filePath(QStringLiteral("Tema50.dio")), QByteArrayLiteral("0\r\n")) &&
+           Escribir(dir.filePath(QStringLiteral("Tema50.con")), QByteArrayLiteral("1\r\n"));
+}
+
+// Median in milliseconds; a negative value when the files could not be prepared or the
+// operation failed.
+double Mediana(const QDir &dir, const Fixture &f, const std::function<bool()> &operacion)
+{
+    std::vector<double> tiempos;
+    for (int i = 0; i < kRepeticiones; ++i) {
+        if (!Restaurar(dir, f))
+            return -1;
+        QElapsedTimer reloj;
+        reloj.start();
+        const bool ok = operacion();
+        const double ms = double(reloj.nsecsElapsed()) / 1e6;
+        if (!ok)
+            return -1;
+        tiempos.push_back(ms);
+    }
+    std::nth_element(tiempos.begin(), tiempos.begin() + kRepeticiones / 2, tiempos.end());
+    return tiempos[kRepeticiones / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir tmp;
+    if (!tmp.isValid()) {
+        std::fprintf(stderr, "no se pudo crear la carpeta temporal\n");
+        return 1;
+    }
+    const QDir dir(tmp.path());
+    const Fixture fixture = Construir();
+
+    Ejecucion e;
+    e.test = QStringLiteral("Tema50.prg");
+    e.numPregActual = 12;
+    e.contestadas = 40;
+    e.falladas = 9;
+    e.listaFalladas = {1, 4, 7, 10, 15, 22, 28, 33, 39};
+    e.momento = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
+
+    const double registrar = Mediana(dir, fixture, [&] { return !RegistrarEjecucion(tmp.path(), e); });
+    const double historial = Mediana(dir, fixture, [&] {
+        bool existe = false;
+        std::optional<FalloEscritura> fallo;
+        const QList<QStringList> filas =
+            LeerHistorial(tmp.path(), QStringLiteral("Tema50.loo"), &existe, &fallo);
+        return existe && !fallo && filas.size() == MaxFilasHistorial;
+    });
+    if (registrar < 0 || historial < 0) {
+        std::fprintf(stderr, "falló una operación de la medida\n");
+        return 1;
+    }
+
+    std::printf("RegistrarEjecucion (tabla de %d filas, historial de %d): %.3f ms\n", MaxFilasRejilla + 1,
+                MaxFilasHistorial, registrar);
+    std::printf("LeerHistorial (%d ejecuciones): %.3f ms\n", MaxFilasHistorial, historial);
+    std::printf("mediana de %d repeticiones\n", kRepeticiones);
+    std::printf("objetivo: cada uno muy por debajo de 50 ms\n");
+    return 0;
+}

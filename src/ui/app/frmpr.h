@@ -51,7 +51,11 @@ public:
 
     // Commands (menus, toolbar and buttons call these).
     void MenSes();
+    void MenConSes();
+    void MenRepFal();
+    void MenHis();
     void SacarNuevaPreg();
+    void SacarPregFalladas();
     void Responder(int indice);
     void TrasResponder();
     void CmdSiguienteP();
@@ -94,6 +98,8 @@ private:
     void ComprobarTeclas(QKeyEvent *k, bool &consumida);
     QPushButton *BotonPorAcceso(const QKeyEvent *k) const;
     void PonerPregunta();
+    void MostrarBotonesRespuesta();
+    void EmpezarPractica(int desde);
     void TerminarPractica();
     void VolverAInactivo();
     bool AbrirAyuda();

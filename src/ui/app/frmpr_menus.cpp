@@ -66,10 +66,10 @@ void FrmPr::CrearMenus()
     QMenu *t = NuevoMenu("MenTestn", 19);
     NuevaAccion(t, "MenSes", Con3(19), "Ctrl+T", [this] { MenSes(); });
     t->addSeparator();
-    NuevaAccion(t, "MenConSes", ConAcceso(40, true), nullptr, nada);
-    NuevaAccion(t, "MenRepFal", CargarTexto(49), "Ctrl+R", nada);
+    NuevaAccion(t, "MenConSes", ConAcceso(40, true), nullptr, [this] { MenConSes(); });
+    NuevaAccion(t, "MenRepFal", CargarTexto(49), "Ctrl+R", [this] { MenRepFal(); });
     t->addSeparator();
-    NuevaAccion(t, "MenHis", ConAcceso(86, true), nullptr, nada);
+    NuevaAccion(t, "MenHis", ConAcceso(86, true), nullptr, [this] { MenHis(); });
     t->addSeparator();
     NuevaAccion(t, "MenCT", CargarTexto(21), "Ctrl+N", nada);
     NuevaAccion(t, "MenModPre", CargarTexto(72), "Ctrl+D", nada);

@@ -6,12 +6,17 @@
 #include "dialogos.h"
 #include "archivos.h"
 #include "frmcuates.h"
+#include "archivotest.h"
 #include "frmexp.h"
+#include "frmhis.h"
+#include "frmrejilla.h"
+#include "resultados.h"
 #include "rutas.h"
 #include "textolimitado.h"
 #include "variables.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,15 +26,33 @@ void FrmPr::MenSes()
     v_.TestActual.clear();
     v_.TestActual = frmCuaTes::Elegir(dialogos_, this, CargarTexto(79), QStringLiteral("*.prg"),
                                       v_.CarpetaDatos);
+    if (!v_.TestActual.isEmpty())
+        EmpezarPractica(0);
+}
+
+void FrmPr::MenConSes()
+{
+    v_.TestActual = frmCuaTes::Elegir(dialogos_, this, CargarTexto(40), QStringLiteral("*.prg"),
+                                      v_.CarpetaDatos);
     if (v_.TestActual.isEmpty())
         return;
+    const int n = ArchivoTest(sesion_.RutaTest(v_.TestActual)).NumPreguntas();
+    EmpezarPractica(LeerMarcaContinuar(v_.CarpetaDatos, v_.TestActual, std::max(0, n)) - 1);
+}
 
+void FrmPr::MostrarBotonesRespuesta()
+{
     MostrarCuadros();
     for (QPushButton *b : cmdabcd_) {
         b->show();
         b->setEnabled(true);
     }
-    sesion_.Empezar(0);
+}
+
+void FrmPr::EmpezarPractica(int desde)
+{
+    MostrarBotonesRespuesta();
+    sesion_.Empezar(desde);
     repasoFalladas_ = false;
     indiceRepaso_ = 0;
     respondida_ = false;
@@ -131,21 +154,29 @@ void FrmPr::CmdSiguienteP()
     if (estado_ == Practica) {
         SacarNuevaPreg();
     } else if (estado_ == RepasoFallos) {
-        CmdSiguienteP_->hide();
-        cmdExp_->hide();
-        switch (sesion_.SacarPregFalladas(indiceRepaso_)) {
-        case SesionPractica::Paso::Pregunta:
-            MostrarEstado();
-            PonerPregunta();
-            break;
-        case SesionPractica::Paso::ErrorLectura:
-            dialogos_.FinDelPrograma(this, MensajeFinPorApertura(sesion_.error(), v_.UltimoTest));
-            break;
-        default:
-            dialogos_.Mensaje(this, CargarTexto(33) + QLatin1Char(' ') + v_.UltimoTest);
-            VolverAInactivo();
-            break;
-        }
+        SacarPregFalladas();
+    }
+}
+
+void FrmPr::SacarPregFalladas()
+{
+    CmdSiguienteP_->setEnabled(false);
+    CmdSiguienteP_->hide();
+    cmdExp_->setEnabled(false);
+    cmdExp_->hide();
+    switch (sesion_.SacarPregFalladas(indiceRepaso_)) {
+    case SesionPractica::Paso::Pregunta:
+        MostrarEstado();
+        PonerPregunta();
+        break;
+    case SesionPractica::Paso::ErrorLectura:
+        dialogos_.FinDelPrograma(this, MensajeFinPorApertura(sesion_.error(), v_.UltimoTest));
+        break;
+    default:
+        // Removed by another program during the review.
+        dialogos_.Mensaje(this, CargarTexto(33) + QLatin1Char(' ') + v_.UltimoTest);
+        VolverAInactivo();
+        break;
     }
 }
 
@@ -174,8 +205,75 @@ void FrmPr::VolverAInactivo()
 
 void FrmPr::TerminarPractica()
 {
-    // The run is not recorded yet: the results files come with their own commands.
+    if (v_.NumContestadas == 0) {
+        VolverAInactivo();
+        return;
+    }
+    Ejecucion e;
+    e.test = v_.UltimoTest;
+    e.numPregActual = v_.NumPregActual;
+    e.contestadas = v_.NumContestadas;
+    e.falladas = v_.NumFalladas;
+    e.listaFalladas = v_.Falladas;
+    e.momento = QDateTime::currentDateTime();
     VolverAInactivo();
+    // Recorded without a word: the statistics show it.
+    if (const auto fallo = RegistrarEjecucion(v_.CarpetaDatos, e))
+        dialogos_.FinDelPrograma(this, MensajeFinPorApertura(fallo->error, fallo->archivo));
+}
+
+void FrmPr::MenRepFal()
+{
+    bool existe = false;
+    int error = 0;
+    const QList<QStringList> filas = LeerRejilla(v_.CarpetaDatos, &existe, &error);
+    if (error != 0 || !existe) {
+        dialogos_.FinDelPrograma(this, MensajeFinPorApertura(existe ? error : 53, QStringLiteral("Rejilla.dio")));
+        return;
+    }
+    FrmRejilla dlg(filas, this);
+    if (dialogos_.Ejecutar(&dlg) != QDialog::Accepted || dlg.Elegida().isEmpty()) {
+        v_.UltimoTest.clear();
+        return;
+    }
+    const QStringList &fila = dlg.Elegida();
+    v_.TestActual = fila[0];
+    v_.UltimoTest = v_.TestActual;
+    v_.NumContestadas = NumeroDeCampo(fila[1]);
+    v_.NumFalladas = NumeroDeCampo(fila[4]);
+    v_.GraficoDeRejilla = true;
+    v_.Falladas.clear();
+
+    ArchivoTest test(sesion_.RutaTest(v_.TestActual));
+    if (!test.Existe()) {
+        dialogos_.Mensaje(this, CargarTexto(33) + QLatin1Char(' ') + v_.TestActual);
+        return;
+    }
+    if (v_.NumFalladas > 0) {
+        // Only the failures that still name a question of the Test are asked.
+        v_.Falladas = LeerFalladas(v_.CarpetaDatos, v_.TestActual, v_.NumFalladas,
+                                   std::max(0, test.NumPreguntas()));
+        v_.NumFalladas = int(v_.Falladas.size());
+    }
+    if (v_.NumFalladas == 0) {
+        dialogos_.Mensaje(this, CargarTexto(50));
+        return;
+    }
+    MostrarBotonesRespuesta();
+    repasoFalladas_ = true;
+    indiceRepaso_ = 0;
+    respondida_ = false;
+    estado_ = RepasoFallos;
+    SacarPregFalladas();
+}
+
+void FrmPr::MenHis()
+{
+    v_.TestActual.clear();
+    v_.TestActual = frmCuaTes::Elegir(dialogos_, this, CargarTexto(86), QStringLiteral("*.loo"),
+                                      v_.CarpetaDatos);
+    if (!v_.TestActual.isEmpty())
+        FrmHis::Mostrar(v_, dialogos_, this);
 }
 
 void FrmPr::CmdSalir()

@@ -1,0 +1,84 @@
+#include "frmrejilla.h"
+
+#include "catalogo.h"
+#include "resultados.h"
+#include "twips.h"
+#include "ventanas.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+FrmRejilla::FrmRejilla(const QList<QStringList> &filas, QWidget *padre) : QDialog(padre, VentanaDialogo())
+{
+    setObjectName(QStringLiteral("FrmRejilla"));
+    setWindowTitle(NombreProducto());
+
+    auto *marco = new QGroupBox(CargarTexto(97));
+    marco->setObjectName(QStringLiteral("Frame1"));
+    grd_ = new QTableWidget(int(filas.size()), CamposRejilla);
+    grd_->setObjectName(QStringLiteral("GrdRej"));
+    grd_->setHorizontalHeaderLabels({CargarTexto(82), CargarTexto(109).left(9), CargarTexto(53),
+                                     QStringLiteral("%"), CargarTexto(54), QStringLiteral("%"),
+                                     CargarTexto(110), CargarTexto(111)});
+    static const int anchos[CamposRejilla] = {3450, 900, 700, 400, 600, 400, 900, 600};
+    int total = 0;
+    for (int c = 0; c < CamposRejilla; ++c) {
+        // Wide enough for the heading too: the old twip widths assumed a smaller font.
+        const int ancho = std::max(Twips(anchos[c], this),
+                                   grd_->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                       grd_->horizontalHeaderItem(c)->text()) + 16);
+        grd_->setColumnWidth(c, ancho);
+        total += ancho;
+    }
+    grd_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grd_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grd_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grd_->verticalHeader()->setVisible(false);
+    grd_->setMinimumSize(total + 40, 300);
+    for (int f = 0; f < filas.size(); ++f) {
+        for (int c = 0; c < CamposRejilla && c < filas[f].size(); ++c) {
+            auto *it = new QTableWidgetItem(c == 0 ? filas[f][c] : filas[f][c].trimmed());
+            if (c > 0 && c < 6)
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grd_->setItem(f, c, it);
+        }
+    }
+    if (grd_->rowCount() > 0)
+        grd_->selectRow(0);
+
+    auto *lm = new QVBoxLayout(marco);
+    lm->addWidget(grd_);
+    auto *botones = new QDialogButtonBox;
+    auto *aceptar = botones->addButton(CargarTexto(60), QDialogButtonBox::AcceptRole);
+    aceptar->setObjectName(QStringLiteral("CmdAceptar"));
+    aceptar->setDefault(true);
+    botones->addButton(CargarTexto(8), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CmdCancelar"));
+    auto *l = new QVBoxLayout(this);
+    TamanoFijo(this);
+    l->addWidget(marco);
+    l->addWidget(botones);
+
+    connect(botones, &QDialogButtonBox::accepted, this, &FrmRejilla::Aceptar);
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(grd_, &QTableWidget::cellDoubleClicked, this, &FrmRejilla::Aceptar);
+    grd_->setFocus();
+}
+
+void FrmRejilla::Aceptar()
+{
+    const int f = grd_->currentRow();
+    const QTableWidgetItem *primera = f >= 0 ? grd_->item(f, 0) : nullptr;
+    if (!primera || primera->text().isEmpty()) {
+        if (f >= 0)
+            grd_->selectRow(f);
+        return;
+    }
+    elegida_.clear();
+    for (int c = 0; c < CamposRejilla; ++c)
+        elegida_.append(grd_->item(f, c) ? grd_->item(f, c)->text() : QString());
+    accept();
+}

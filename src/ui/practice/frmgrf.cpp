@@ -20,7 +20,7 @@ public:
     Lienzo(const Grafico &g, QWidget *padre) : QWidget(padre), g_(g)
     {
         setObjectName(QStringLiteral("Lienzo"));
-        setMinimumSize(Twips(2400, this), Twips(2900, this));
+        setMinimumSize(Twips(3400, this), Twips(3100, this));
     }
 
 protected:

@@ -57,12 +57,6 @@ FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas
     grd_->setSelectionMode(QAbstractItemView::SingleSelection);
     grd_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grd_->verticalHeader()->setVisible(false);
-    const int anchoRejilla = Twips(7600, this);
-    grd_->setMinimumSize(anchoRejilla + 30, Twips(4200, this));
-    const int columna = int(std::lround(double(anchoRejilla) / CamposHistorial - Twips(35, this)));
-    for (int c = 0; c < CamposHistorial; ++c)
-        grd_->setColumnWidth(c, std::max(columna, grd_->horizontalHeader()->fontMetrics().horizontalAdvance(
-                                                      grd_->horizontalHeaderItem(c)->text()) + 12));
     for (int f = 0; f < filas.size(); ++f) {
         for (int c = 0; c < CamposHistorial && c < filas[f].size(); ++c) {
             auto *it = new QTableWidgetItem(filas[f][c].trimmed());
@@ -71,6 +65,15 @@ FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas
             grd_->setItem(f, c, it);
         }
     }
+    const int anchoRejilla = Twips(7600, this);
+    const int columna = int(std::lround(double(anchoRejilla) / CamposHistorial - Twips(35, this)));
+    int total = 0;
+    for (int c = 0; c < CamposHistorial; ++c) {
+        grd_->resizeColumnToContents(c);
+        grd_->setColumnWidth(c, std::max(columna, grd_->columnWidth(c) + 8));
+        total += grd_->columnWidth(c);
+    }
+    grd_->setMinimumSize(std::max(anchoRejilla, total) + 30, Twips(4200, this));
     if (grd_->rowCount() > 0)
         grd_->selectRow(0);
 

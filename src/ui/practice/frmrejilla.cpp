@@ -24,21 +24,10 @@ FrmRejilla::FrmRejilla(const QList<QStringList> &filas, QWidget *padre) : QDialo
     grd_->setHorizontalHeaderLabels({CargarTexto(82), CargarTexto(109).left(9), CargarTexto(53),
                                      QStringLiteral("%"), CargarTexto(54), QStringLiteral("%"),
                                      CargarTexto(110), CargarTexto(111)});
-    static const int anchos[CamposRejilla] = {3450, 900, 700, 400, 600, 400, 900, 600};
-    int total = 0;
-    for (int c = 0; c < CamposRejilla; ++c) {
-        // Wide enough for the heading too: the old twip widths assumed a smaller font.
-        const int ancho = std::max(Twips(anchos[c], this),
-                                   grd_->horizontalHeader()->fontMetrics().horizontalAdvance(
-                                       grd_->horizontalHeaderItem(c)->text()) + 16);
-        grd_->setColumnWidth(c, ancho);
-        total += ancho;
-    }
     grd_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grd_->setSelectionMode(QAbstractItemView::SingleSelection);
     grd_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grd_->verticalHeader()->setVisible(false);
-    grd_->setMinimumSize(total + 40, 300);
     for (int f = 0; f < filas.size(); ++f) {
         for (int c = 0; c < CamposRejilla && c < filas[f].size(); ++c) {
             auto *it = new QTableWidgetItem(c == 0 ? filas[f][c] : filas[f][c].trimmed());
@@ -47,6 +36,16 @@ FrmRejilla::FrmRejilla(const QList<QStringList> &filas, QWidget *padre) : QDialo
             grd_->setItem(f, c, it);
         }
     }
+    // The old twip widths, widened where today's fonts need more room.
+    static const int anchos[CamposRejilla] = {3450, 900, 700, 400, 600, 400, 900, 600};
+    int total = 0;
+    for (int c = 0; c < CamposRejilla; ++c) {
+        grd_->resizeColumnToContents(c);
+        const int ancho = std::max(Twips(anchos[c], this), grd_->columnWidth(c) + 8);
+        grd_->setColumnWidth(c, ancho);
+        total += ancho;
+    }
+    grd_->setMinimumSize(total + 40, 300);
     if (grd_->rowCount() > 0)
         grd_->selectRow(0);
 

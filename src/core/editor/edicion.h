@@ -1,0 +1,58 @@
+#pragma once
+
+#include "regpregunta.h"
+
+#include <QString>
+#include <optional>
+
+// The Test editor's work on the files, apart from any window. Every write either completes
+// or leaves the Test as it was: never shorter, longer or shifted.
+
+constexpr int MaxPreguntasTest = 250;
+
+// What the screen holds compared with the stored record: each stored field right-trimmed
+// against the screen text taken as it is (trailing blanks typed count as a change).
+bool PreguntaCambiada(const RegPregunta &guardada, const RegPregunta &pantalla);
+// A double quote in any of the five boxes (the explanation is checked by its own window).
+bool TieneComillas(const RegPregunta &pantalla);
+// The record as the screen shows it: every field right-trimmed.
+RegPregunta ParaPantalla(const RegPregunta &guardada);
+
+struct ErrorEdicion {
+    int error = 0;       // program error number
+    QString archivo;     // the file that failed
+};
+
+// Writes record k (1..count) in place, or appends it when k is count + 1. An append that
+// fails part-way is cut back, so the Test keeps its length.
+std::optional<ErrorEdicion> GuardarPregunta(const QString &rutaTest, int k, const RegPregunta &reg);
+
+// Removes question n (1..count) by one atomic rewrite of the Test. Count 1 is refused by the
+// caller; here it is an error 52 and nothing changes.
+std::optional<ErrorEdicion> SuprimirPregunta(const QString &rutaTest, int n);
+
+// After the question numbers of Test `test` ("Historia.prg") changed: deletes N.dio, N.doc
+// and N.con (the continue marker would point at the wrong question) and removes the Test's
+// rows from the results table. A missing table is error 53 on "Rejilla.dio".
+std::optional<ErrorEdicion> OlvidarResultados(const QString &carpeta, const QString &test);
+
+// A new Test N.prg holding one blank question; refuses to replace an existing file.
+std::optional<ErrorEdicion> CrearTest(const QString &carpeta, const QString &nombre);
+
+// Deletes the Test file and N.dio, N.doc, N.loo, N.con, then the Test's rows in the table.
+std::optional<ErrorEdicion> BorrarTest(const QString &carpeta, const QString &test);
+
+// Name of a new Test, as typed.
+enum class NombreTest {
+    Valido,
+    Vacio,          // blank after trimming
+    Prohibido,      // a forbidden character, or one the files cannot hold
+    Existe,         // N.prg is there already (in any letters), or the name is the table's own
+};
+// The first forbidden character in the order the rules are checked, if any.
+std::optional<QChar> CaracterProhibido(const QString &nombre);
+NombreTest ValidarNombreTest(const QString &carpeta, const QString &nombreRecortado);
+
+// Writes the nine macros, one quoted line each, atomically.
+#include "macros.h"
+std::optional<ErrorEdicion> GuardarMacros(const QString &carpeta, const TextosMacros &macros);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "macros.h"
 #include "regpregunta.h"
 
 #include <QString>
@@ -54,5 +55,4 @@ std::optional<QChar> CaracterProhibido(const QString &nombre);
 NombreTest ValidarNombreTest(const QString &carpeta, const QString &nombreRecortado);
 
 // Writes the nine macros, one quoted line each, atomically.
-#include "macros.h"
 std::optional<ErrorEdicion> GuardarMacros(const QString &carpeta, const TextosMacros &macros);

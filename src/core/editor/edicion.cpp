@@ -1,0 +1,346 @@
+#include "edicion.h"
+
+#include "archivotest.h"
+#include "errores.h"
+#include "resultados.h"
+#include "rutas.h"
+#include "win1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <initializer_list>
+
+namespace {
+
+constexpr qint64 kLongRegistro = RegPregunta::LongRegistro;
+// The old system's "file already exists"; errores.h has no name for it yet.
+constexpr int kYaExiste = 58;
+constexpr int kLongMaxNombre = 40;
+
+const QString kRejilla = QStringLiteral("Rejilla.dio");
+const QString kMacros = QStringLiteral("Macros.Vek");
+
+ErrorEdicion Fallo(const QFileDevice &archivo, int errnoGuardado, const QString &nombre)
+{
+    return ErrorEdicion{NumeroErrorDesdeArchivo(archivo, errnoGuardado), nombre};
+}
+
+// The Test as the user knows it, for the messages.
+QString NombreDe(const QString &rutaTest)
+{
+    return QFileInfo(rutaTest).fileName();
+}
+
+// Names are found without regard to case, as on the system the files come from.
+QString RutaReal(const QString &rutaTest)
+{
+    const QFileInfo info(rutaTest);
+    if (info.exists())
+        return rutaTest;
+    const QString real = ResolverNombre(info.path(), info.fileName());
+    return real.isEmpty() ? rutaTest : UnirRuta(info.path()) + real;
+}
+
+bool EsNombreDeTest(const QString &test)
+{
+    return !NombreSinExtension(test).isEmpty() && test.endsWith(QStringLiteral(".prg"), Qt::CaseInsensitive);
+}
+
+// Every spelling of `nombre`: to the old system they were all one file, and one left
+// behind would be taken for it.
+std::optional<ErrorEdicion> BorrarSiExiste(const QString &carpeta, const QString &nombre)
+{
+    QStringList borrados;
+    for (;;) {
+        const QString real = ResolverNombre(carpeta, nombre);
+        if (real.isEmpty())
+            return std::nullopt;
+        // A Test called "Rejilla" has the results table as its failed list.
+        if (real.compare(kRejilla, Qt::CaseInsensitive) == 0)
+            return std::nullopt;
+        // A name that would not go away must not keep the loop running.
+        if (borrados.contains(real))
+            return ErrorEdicion{ErrorArchivo::AccesoRuta, nombre};
+        QFile f(UnirRuta(carpeta) + real);
+        errno = 0;
+        if (!f.remove())
+            return Fallo(f, errno, nombre);
+        borrados.append(real);
+    }
+}
+
+// Puts a failed append back: the Test keeps its length, a partial last record its bytes.
+// Best effort: the error to report is the write's, not the repair's.
+void Deshacer(const QString &ruta, qint64 tamano, qint64 inicio, const QByteArray &cola)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        return;
+    f.resize(tamano);
+    if (!cola.isEmpty() && f.seek(inicio))
+        f.write(cola);
+}
+
+std::optional<ErrorEdicion> BorrarCompaneros(const QString &carpeta, const QString &test,
+                                             std::initializer_list<const char *> extensiones)
+{
+    const QString base = NombreSinExtension(test);
+    for (const char *ext : extensiones) {
+        if (auto fallo = BorrarSiExiste(carpeta, base + QLatin1String(ext)))
+            return fallo;
+    }
+    return std::nullopt;
+}
+
+std::optional<ErrorEdicion> QuitarDeRejilla(const QString &carpeta, const QString &test)
+{
+    if (const std::optional<FalloEscritura> f = EliminarTemarioDeRejilla(carpeta, test))
+        return ErrorEdicion{f->error, f->archivo};
+    return std::nullopt;
+}
+
+std::optional<ErrorEdicion> Reemplazar(const QString &ruta, const QByteArray &contenido,
+                                       const QString &nombre)
+{
+    QSaveFile f(ruta);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly)) {
+        const int e = errno;
+        // QSaveFile refuses a folder with no errno; a plain open calls that a path access error.
+        if (e == 0 && QFileInfo(ruta).isDir())
+            return ErrorEdicion{ErrorArchivo::AccesoRuta, nombre};
+        return Fallo(f, e, nombre);
+    }
+    errno = 0;
+    if (f.write(contenido) != contenido.size())
+        return Fallo(f, errno, nombre);
+    errno = 0;
+    if (!f.flush())
+        return Fallo(f, errno, nombre);
+    errno = 0;
+    if (!f.commit())
+        return Fallo(f, errno, nombre);
+    return std::nullopt;
+}
+
+} // namespace
+
+bool PreguntaCambiada(const RegPregunta &guardada, const RegPregunta &pantalla)
+{
+    for (int i = 0; i < RegPregunta::NumCampos; ++i) {
+        if (RecortarDerecha(guardada.Campo(i)) != pantalla.Campo(i))
+            return true;
+    }
+    return false;
+}
+
+bool TieneComillas(const RegPregunta &pantalla)
+{
+    for (int i = 0; i < RegPregunta::NumCampos - 1; ++i) {
+        if (pantalla.Campo(i).contains(QLatin1Char('"')))
+            return true;
+    }
+    return false;
+}
+
+RegPregunta ParaPantalla(const RegPregunta &guardada)
+{
+    RegPregunta r;
+    for (int i = 0; i < RegPregunta::NumCampos; ++i)
+        r.Campo(i) = RecortarDerecha(guardada.Campo(i));
+    return r;
+}
+
+std::optional<ErrorEdicion> GuardarPregunta(const QString &rutaTest, int k, const RegPregunta &reg)
+{
+    const QString nombre = NombreDe(rutaTest);
+    const QString ruta = RutaReal(rutaTest);
+    ArchivoTest test(ruta);
+    const int cuenta = test.NumPreguntas();
+    if (cuenta < 0)
+        return ErrorEdicion{test.Error(), nombre};
+    // No limit of questions here: MaxPreguntasTest is for the caller to keep.
+    if (k < 1 || k > qint64(cuenta) + 1)
+        return ErrorEdicion{ErrorArchivo::RegistroIncorrecto, nombre};
+
+    // An append overwrites a partial last record (no question); its bytes are kept so a
+    // failed append can put the file back exactly as it was.
+    const bool anade = k == qint64(cuenta) + 1;
+    const qint64 inicio = qint64(cuenta) * kLongRegistro;
+    qint64 tamano = 0;
+    QByteArray cola;
+    if (anade) {
+        QFile f(ruta);
+        errno = 0;
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return Fallo(f, errno, nombre);
+        tamano = f.size();
+        if (tamano > inicio) {
+            errno = 0;
+            if (!f.seek(inicio))
+                return Fallo(f, errno, nombre);
+            errno = 0;
+            cola = f.read(tamano - inicio);
+            if (cola.size() != tamano - inicio)
+                return Fallo(f, errno, nombre);
+        }
+    }
+
+    if (test.Escribir(k, reg))
+        return std::nullopt;
+    const ErrorEdicion error{test.Error(), nombre};
+    if (anade)
+        Deshacer(ruta, tamano, inicio, cola);
+    return error;
+}
+
+std::optional<ErrorEdicion> SuprimirPregunta(const QString &rutaTest, int n)
+{
+    const QString nombre = NombreDe(rutaTest);
+    const QString ruta = RutaReal(rutaTest);
+    QByteArray datos;
+    {
+        QFile f(ruta);
+        errno = 0;
+        if (!f.open(QIODevice::ReadOnly))
+            return Fallo(f, errno, nombre);
+        errno = 0;
+        datos = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return Fallo(f, errno, nombre);
+    }
+    const qint64 cuenta = datos.size() / kLongRegistro;
+    if (cuenta == 1)
+        return ErrorEdicion{ErrorArchivo::NombreIncorrecto, nombre};
+    if (n < 1 || n > cuenta)
+        return ErrorEdicion{ErrorArchivo::RegistroIncorrecto, nombre};
+
+    // A partial last record is no question and does not survive the rewrite.
+    QByteArray nuevo;
+    nuevo.reserve((cuenta - 1) * kLongRegistro);
+    nuevo.append(datos.constData(), (n - 1) * kLongRegistro);
+    nuevo.append(datos.constData() + n * kLongRegistro, (cuenta - n) * kLongRegistro);
+    return Reemplazar(ruta, nuevo, nombre);
+}
+
+std::optional<ErrorEdicion> OlvidarResultados(const QString &carpeta, const QString &test)
+{
+    if (!EsNombreDeTest(test))
+        return ErrorEdicion{ErrorArchivo::NombreIncorrecto, test};
+    if (auto fallo = BorrarCompaneros(carpeta, test, {".dio", ".doc", ".con"}))
+        return fallo;
+    return QuitarDeRejilla(carpeta, test);
+}
+
+std::optional<ErrorEdicion> CrearTest(const QString &carpeta, const QString &nombre)
+{
+    const QString archivo = nombre + QStringLiteral(".prg");
+    const QString ruta = RutaEnCarpeta(carpeta, archivo);
+    if (nombre.isEmpty() || ruta.isEmpty())
+        return ErrorEdicion{ErrorArchivo::NombreIncorrecto, archivo};
+    if (ExisteEnCarpeta(carpeta, archivo))
+        return ErrorEdicion{kYaExiste, archivo};
+
+    // NewOnly: a file that appeared since the check is never replaced.
+    QFile f(ruta);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        const int e = errno;
+        if (e == EEXIST)
+            return ErrorEdicion{kYaExiste, archivo};
+        return Fallo(f, e, archivo);
+    }
+    const QByteArray blanco = RegPregunta().ABytes();
+    errno = 0;
+    bool escrito = f.write(blanco) == blanco.size();
+    int e = errno;
+    if (escrito) {
+        errno = 0;
+        f.close();
+        e = errno;
+        escrito = f.error() == QFileDevice::NoError;
+    }
+    if (escrito)
+        return std::nullopt;
+    // Never a partial Test: what was created goes away again.
+    const ErrorEdicion error = Fallo(f, e, archivo);
+    f.close();
+    f.remove();
+    return error;
+}
+
+std::optional<ErrorEdicion> BorrarTest(const QString &carpeta, const QString &test)
+{
+    if (!EsNombreDeTest(test))
+        return ErrorEdicion{ErrorArchivo::NombreIncorrecto, test};
+    const QString real = ResolverNombre(carpeta, test);
+    if (real.isEmpty())
+        return ErrorEdicion{ErrorArchivo::NoEncontrado, test};
+    QFile f(UnirRuta(carpeta) + real);
+    errno = 0;
+    if (!f.remove())
+        return Fallo(f, errno, test);
+    if (auto fallo = BorrarCompaneros(carpeta, test, {".dio", ".doc", ".loo", ".con"}))
+        return fallo;
+    return QuitarDeRejilla(carpeta, test);
+}
+
+std::optional<QChar> CaracterProhibido(const QString &nombre)
+{
+    struct Grupo {
+        QString caracteres;
+        Qt::CaseSensitivity cs;
+    };
+    // The accented groups list both cases already; the last one is compared as the old
+    // system did, without regard to case, so "ç" counts as "Ç".
+    static const Grupo kGrupos[] = {
+        {QStringLiteral("\\/:*?\"<>|;,."), Qt::CaseSensitive},
+        {QStringLiteral("áéíóúÁÉÍÓÚ"), Qt::CaseSensitive},
+        {QStringLiteral("àèìòùÀÈÌÒÙ"), Qt::CaseSensitive},
+        {QStringLiteral("ªº!(@&·%'=¡)^+[{]}¨Ç-_¿$#`"), Qt::CaseInsensitive},
+    };
+    for (const Grupo &g : kGrupos) {
+        for (const QChar c : nombre) {
+            if (g.caracteres.contains(c, g.cs))
+                return c;
+        }
+    }
+    // Last, what the files cannot hold, and control characters (tab, line breaks...).
+    for (const QChar c : nombre) {
+        if (!EsWin1252(c) || c.category() == QChar::Other_Control)
+            return c;
+    }
+    return std::nullopt;
+}
+
+NombreTest ValidarNombreTest(const QString &carpeta, const QString &nombreRecortado)
+{
+    if (nombreRecortado.trimmed().isEmpty())
+        return NombreTest::Vacio;
+    // The entry box takes no more; a longer name can only come from elsewhere.
+    if (nombreRecortado.size() > kLongMaxNombre || CaracterProhibido(nombreRecortado))
+        return NombreTest::Prohibido;
+    // Its failed list N.dio would be the results table "Rejilla.dio" itself.
+    if (nombreRecortado.compare(NombreSinExtension(kRejilla), Qt::CaseInsensitive) == 0)
+        return NombreTest::Existe;
+    if (ExisteEnCarpeta(carpeta, nombreRecortado + QStringLiteral(".prg")))
+        return NombreTest::Existe;
+    return NombreTest::Valido;
+}
+
+std::optional<ErrorEdicion> GuardarMacros(const QString &carpeta, const TextosMacros &macros)
+{
+    QString texto;
+    for (const QString &m : macros) {
+        // The caller refuses quotes; one that slips through would end the text early and
+        // shift every later macro, so it becomes an apostrophe.
+        QString t = m;
+        t.replace(QLatin1Char('"'), QLatin1Char('\''));
+        texto += QLatin1Char('"') + t + QStringLiteral("\"\r\n");
+    }
+    // Characters outside the code page become '?' (the caller refuses them beforehand).
+    return Reemplazar(RutaEnCarpeta(carpeta, kMacros), CodificarWin1252(texto), kMacros);
+}

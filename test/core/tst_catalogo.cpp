@@ -42,12 +42,12 @@ void TstCatalogo::textosFijos()
 
 void TstCatalogo::tablaCompleta()
 {
-    // 375 entries from 1 to 510, plus the system line of the About box.
+    // 375 entries from 1 to 510, plus the program's own lines above 510.
     const QList<int> n = NumerosDelCatalogo();
-    QCOMPARE(n.size(), 376);
+    QCOMPARE(n.size(), 375 + 3);
     QCOMPARE(n.first(), 1);
     QVERIFY(n.contains(510) && n.contains(TextoSistema));
-    QVERIFY(!ExisteTexto(17) && !ExisteTexto(0) && !ExisteTexto(512));
+    QVERIFY(!ExisteTexto(17) && !ExisteTexto(0) && !ExisteTexto(514));
     QCOMPARE(CargarTexto(214), QStringLiteral("Para Windows 95/98"));
 }
 

@@ -390,6 +390,10 @@ constexpr Entrada kCatalogo[] = {
     {510, "Insertar línea "},
     // Text 214 names the old system; the About box shows this one.
     {511, "Para Linux"},
+    // Typed or pasted text the Test files cannot hold.
+    {512, "Se han quitado del texto los caracteres que el Test no puede guardar."},
+    // Leaving the editor when its Test has gone.
+    {513, "¿Salir sin guardar la pregunta?"},
 };
 
 constexpr bool Ordenado()

@@ -15,3 +15,5 @@ QString ConAcceso(int numero, bool puntos);
 // Built-in texts that the catalogue does not hold.
 inline QString NombreProducto() { return QStringLiteral("Sabelotín Test y Vovurizi"); }
 constexpr int TextoSistema = 511;   // "Para Linux", shown in the About box
+constexpr int TextoCaracteresQuitados = 512;
+constexpr int TextoSalirSinGuardar = 513;

@@ -110,6 +110,8 @@ QString DescripcionError(int numero)
         return QStringLiteral("El archivo ya está abierto");
     case EntradaSalida:
         return QStringLiteral("Error de entrada/salida en el dispositivo");
+    case YaExiste:
+        return QStringLiteral("El archivo ya existe");
     case DiscoLleno:
         return QStringLiteral("El disco está lleno");
     case FinDeArchivo:

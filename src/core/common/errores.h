@@ -13,6 +13,7 @@ constexpr int NoEncontrado = 53;
 constexpr int ModoIncorrecto = 54;
 constexpr int YaAbierto = 55;
 constexpr int EntradaSalida = 57;
+constexpr int YaExiste = 58;
 constexpr int DiscoLleno = 61;
 constexpr int FinDeArchivo = 62;
 constexpr int RegistroIncorrecto = 63;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr qint64 kLongRegistro = RegPregunta::LongRegistro;
 // The old system's "file already exists"; errores.h has no name for it yet.
-constexpr int kYaExiste = 58;
+constexpr int kYaExiste = ErrorArchivo::YaExiste;
 constexpr int kLongMaxNombre = 40;
 
 const QString kRejilla = QStringLiteral("Rejilla.dio");

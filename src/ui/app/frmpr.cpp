@@ -6,6 +6,7 @@
 #include "frmayuda.h"
 #include "textolimitado.h"
 #include "twips.h"
+#include "rutas.h"
 #include "variables.h"
 
 #include <QAction>
@@ -89,6 +90,8 @@ void FrmPr::CrearControles()
         t->setEnabled(false);
         t->hide();
         t->installEventFilter(this);
+        connect(t, &TextoLimitado::CaracteresQuitados, this,
+                [this] { dialogos_.Mensaje(this, CargarTexto(TextoCaracteresQuitados)); });
         return t;
     };
 
@@ -133,6 +136,8 @@ void FrmPr::CrearControles()
     connect(cmdExp_, &QPushButton::clicked, this, &FrmPr::CmdExp);
     connect(CmdSiguienteP_, &QPushButton::clicked, this, &FrmPr::CmdSiguienteP);
     connect(CmdHlp_, &QPushButton::clicked, this, &FrmPr::CmdHlp);
+    connect(CmdSeguir_, &QPushButton::clicked, this, &FrmPr::CmdSeguir);
+    connect(CmdRetroceder_, &QPushButton::clicked, this, &FrmPr::CmdRetroceder);
 }
 
 void FrmPr::resizeEvent(QResizeEvent *e)
@@ -330,6 +335,18 @@ bool FrmPr::eventFilter(QObject *o, QEvent *e)
             e->accept();
             return true;
         }
+        // While a menu item is on, its shortcut beats the box's own use of the key
+        // (Del runs "Eliminar", Shift+Ins "Pegar"...).
+        if (w && w->window() == this && AtajoDeMenu(k)) {
+            e->ignore();
+            return true;
+        }
+        // Ctrl+1..Ctrl+9 are macros while a Test is edited, never text.
+        if (w && w->window() == this && estado_ == Edicion && (k->modifiers() & Qt::ControlModifier) &&
+            k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9) {
+            e->accept();
+            return true;
+        }
         break;
     }
     case QEvent::Enter:
@@ -360,10 +377,45 @@ QPushButton *FrmPr::BotonPorAcceso(const QKeyEvent *k) const
 
 void FrmPr::ComprobarTeclas(QKeyEvent *k, bool &consumida)
 {
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    if (k->key() == Qt::Key_Escape && mods == Qt::ShiftModifier) {
+        consumida = true;
+        ComandoOculto();
+        return;
+    }
     if (QPushButton *b = BotonPorAcceso(k)) {
         b->click();
         consumida = true;
         return;
+    }
+    if (estado_ == Edicion && (k->modifiers() & Qt::ControlModifier)) {
+        switch (k->key()) {
+        case Qt::Key_PageDown:
+            if (CmdSeguir_->isVisible()) {
+                CmdSeguir();
+                consumida = true;
+            }
+            return;
+        case Qt::Key_PageUp:
+            if (CmdRetroceder_->isVisible())
+                CmdRetroceder();
+            return;
+        case Qt::Key_End:
+            if (CmdRetroceder_->isVisible())
+                IrUltimaPregunta();
+            return;
+        case Qt::Key_Home:
+            if (CmdRetroceder_->isVisible())
+                IrPrimeraPregunta();
+            return;
+        default:
+            if (k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9 && !(k->modifiers() & Qt::KeypadModifier) &&
+                CmdRetroceder_->isVisible()) {
+                InsertarMacro(k->key() - Qt::Key_0);
+                consumida = true;
+            }
+            return;
+        }
     }
     const bool teclado = k->modifiers() & Qt::KeypadModifier;
     if (k->key() == Qt::Key_Escape && CmdSalir_->isVisible() &&
@@ -413,6 +465,18 @@ void FrmPr::ComprobarTeclas(QKeyEvent *k, bool &consumida)
 
 void FrmPr::closeEvent(QCloseEvent *e)
 {
+    if (EnEdicion()) {
+        // The question on screen is offered for saving; a refusal keeps the window open.
+        if (!ExisteEnCarpeta(v_.CarpetaDatos, v_.TestActual)) {
+            if (!SalirDeEdicion()) {
+                e->ignore();
+                return;
+            }
+        } else if (!GuardarSiCambiada()) {
+            e->ignore();
+            return;
+        }
+    }
     GuardarConfiguracion();
     if (ayuda_)
         ayuda_->close();

@@ -17,6 +17,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QSettings;
 class QToolBar;
@@ -74,6 +75,23 @@ public:
 
     void GuardarConfiguracion();
 
+    // Edit mode.
+    void MenModPre();
+    void MenCT();
+    void MenEli();
+    void CmdSeguir();
+    void CmdRetroceder();
+    void IrPrimeraPregunta();
+    void IrUltimaPregunta();
+    void NuevaPreguntaAlFinal(bool finDelTest);
+    void MenSalPre();
+    void MenSupPreEnEdi();
+    void MenMac();
+    void InsertarMacro(int n);
+    void EditarCaja(int orden);   // 0 undo, 1 copy, 2 cut, 3 paste, 4 delete, 5 select all
+    void HabilitarMenuEdicion();
+    void ComandoOculto();
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
@@ -105,6 +123,20 @@ private:
     bool AbrirAyuda();
     void PistaCampo(QObject *o);
     QString LineaPregunta(int textoInicial, const QString &archivo) const;
+    bool EnEdicion() const;
+    QString TextoEstadoEdicion() const;
+    QString RutaTestActual() const;
+    RegPregunta Pantalla() const;
+    bool TestPresente();
+    void AvisarFalloEscritura(int error);
+    bool MostrarPreguntaEditada();
+    bool GuardarSiCambiada();
+    void IrAPregunta(bool ultima);
+    void FinPorResultados(int error, const QString &archivo);
+    bool SalirDeEdicion();
+    QPlainTextEdit *CajaActiva() const;
+    QString CodigoOculto() const;
+    bool AtajoDeMenu(const QKeyEvent *k) const;
 
     Variables &v_;
     Dialogos &dialogos_;

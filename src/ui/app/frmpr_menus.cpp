@@ -5,6 +5,7 @@
 #include "variables.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -54,6 +55,16 @@ bool FrmPr::PuedeEjecutar(QAction *a) const
     return true;
 }
 
+bool FrmPr::AtajoDeMenu(const QKeyEvent *k) const
+{
+    const QKeySequence pulsada(k->keyCombination());
+    for (QAction *a : acciones_) {
+        if (!a->shortcut().isEmpty() && a->shortcut() == pulsada && PuedeEjecutar(a))
+            return true;
+    }
+    return false;
+}
+
 QAction *FrmPr::Accion(const QString &nombre) const
 {
     return acciones_.value(nombre, nullptr);
@@ -71,9 +82,9 @@ void FrmPr::CrearMenus()
     t->addSeparator();
     NuevaAccion(t, "MenHis", ConAcceso(86, true), nullptr, [this] { MenHis(); });
     t->addSeparator();
-    NuevaAccion(t, "MenCT", CargarTexto(21), "Ctrl+N", nada);
-    NuevaAccion(t, "MenModPre", CargarTexto(72), "Ctrl+D", nada);
-    NuevaAccion(t, "MenEli", CargarTexto(28), nullptr, nada);
+    NuevaAccion(t, "MenCT", CargarTexto(21), "Ctrl+N", [this] { MenCT(); });
+    NuevaAccion(t, "MenModPre", CargarTexto(72), "Ctrl+D", [this] { MenModPre(); });
+    NuevaAccion(t, "MenEli", CargarTexto(28), nullptr, [this] { MenEli(); });
     t->addSeparator();
     NuevaAccion(t, "MenGenFal", ConAcceso(397, true), nullptr, nada);
     t->addSeparator();
@@ -90,22 +101,24 @@ void FrmPr::CrearMenus()
     NuevaAccion(t, "mens", CargarTexto(12), "Ctrl+S", [this] { Salir(); });
 
     QMenu *e = NuevoMenu("MenEdn", 130);
-    NuevaAccion(e, "MenEdnDes", CargarTexto(245), "Alt+Backspace", nada);
+    NuevaAccion(e, "MenEdnDes", CargarTexto(245), "Alt+Backspace", [this] { EditarCaja(0); });
     e->addSeparator();
-    NuevaAccion(e, "MenEdnCia", CargarTexto(131), "Ctrl+Ins", nada);
-    NuevaAccion(e, "MenEdnCor", CargarTexto(132), "Shift+Del", nada);
-    NuevaAccion(e, "MenEdnPar", CargarTexto(133), "Shift+Ins", nada);
-    NuevaAccion(e, "MenEdnEar", CargarTexto(134), "Del", nada);
+    NuevaAccion(e, "MenEdnCia", CargarTexto(131), "Ctrl+Ins", [this] { EditarCaja(1); });
+    NuevaAccion(e, "MenEdnCor", CargarTexto(132), "Shift+Del", [this] { EditarCaja(2); });
+    NuevaAccion(e, "MenEdnPar", CargarTexto(133), "Shift+Ins", [this] { EditarCaja(3); });
+    NuevaAccion(e, "MenEdnEar", CargarTexto(134), "Del", [this] { EditarCaja(4); });
     e->addSeparator();
-    NuevaAccion(e, "MenEdnStd", CargarTexto(135), nullptr, nada);
+    NuevaAccion(e, "MenEdnStd", CargarTexto(135), nullptr, [this] { EditarCaja(5); });
     e->addSeparator();
     NuevaAccion(e, "MenBusTex", ConAcceso(141, true), "Ctrl+B", nada);
     NuevaAccion(e, "MenRepBus", ConAcceso(106, false), "F3", nada);
     NuevaAccion(e, "MenRee", CargarTexto(494), "Ctrl+Z", nada);
     e->addSeparator();
-    NuevaAccion(e, "MenSalPre", CargarTexto(163), "F4", nada);
-    NuevaAccion(e, "MenSupPreEnEdi", CargarTexto(239), "F5", nada);
-    NuevaAccion(e, "MenIns", CargarTexto(22), "F6", nada);
+    NuevaAccion(e, "MenSalPre", CargarTexto(163), "F4", [this] { MenSalPre(); });
+    NuevaAccion(e, "MenSupPreEnEdi", CargarTexto(239), "F5", [this] { MenSupPreEnEdi(); });
+    NuevaAccion(e, "MenIns", CargarTexto(22), "F6", [this] { NuevaPreguntaAlFinal(false); });
+
+    connect(e, &QMenu::aboutToShow, this, &FrmPr::HabilitarMenuEdicion);
 
     QMenu *x = NuevoMenu("menexamenes", 170);
     NuevaAccion(x, "menexa", Con3(170), "Ctrl+X", nada);
@@ -146,7 +159,7 @@ void FrmPr::CrearMenus()
     QMenu *o = NuevoMenu("MenOpcion", 274);
     NuevaAccion(o, "MenVerOrt", CargarTexto(44), "Ctrl+V", nada);
     o->addSeparator();
-    NuevaAccion(o, "MenMac", CargarTexto(246), nullptr, nada);
+    NuevaAccion(o, "MenMac", CargarTexto(246), nullptr, [this] { MenMac(); });
     o->addSeparator();
     NuevaAccion(o, "mencal", Con3(70), "Ctrl+L", [this] { Mencal(); });
     NuevaAccion(o, "MenIva", CargarTexto(273), nullptr, nada);

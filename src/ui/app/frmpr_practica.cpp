@@ -285,6 +285,10 @@ void FrmPr::CmdSalir()
     case Practica:
         TerminarPractica();
         break;
+    case TestNuevo:
+    case Edicion:
+        SalirDeEdicion();
+        break;
     default:
         VolverAInactivo();
         break;

@@ -1,6 +1,7 @@
 #include "textolimitado.h"
 
 #include "regpregunta.h"
+#include "win1252.h"
 
 TextoLimitado::TextoLimitado(int maximo, QWidget *padre) : QPlainTextEdit(padre), maximo_(maximo)
 {
@@ -14,9 +15,19 @@ void TextoLimitado::Recortar()
     if (recortando_)
         return;
     QString t = toPlainText();
-    if (LongitudEnDisco(t) <= maximo_)
+    const bool ajenos = PrimerNoWin1252(t) >= 0;
+    if (!ajenos && LongitudEnDisco(t) <= maximo_)
         return;
     recortando_ = true;
+    if (ajenos) {
+        QString limpio;
+        limpio.reserve(t.size());
+        for (const QChar c : std::as_const(t)) {
+            if (EsWin1252(c))
+                limpio.append(c);
+        }
+        t = limpio;
+    }
     qsizetype usados = 0;
     qsizetype corte = 0;
     for (; corte < t.size(); ++corte) {
@@ -32,4 +43,6 @@ void TextoLimitado::Recortar()
     c.setPosition(qMin(pos, int(t.size())));
     setTextCursor(c);
     recortando_ = false;
+    if (ajenos)
+        emit CaracteresQuitados();
 }

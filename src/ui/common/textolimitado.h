@@ -10,6 +10,10 @@ public:
     explicit TextoLimitado(int maximo, QWidget *padre = nullptr);
     int Maximo() const { return maximo_; }
 
+signals:
+    // Characters the Test files cannot hold were taken out of what was typed or pasted.
+    void CaracteresQuitados();
+
 private:
     void Recortar();
 

@@ -1,0 +1,568 @@
+// Edit mode of the main window, the name dialog, deleting Tests and the macros, played through
+// the dialog seam against real files.
+#include "archivotest.h"
+#include "catalogo.h"
+#include "dialogosguion.h"
+#include "entornoprueba.h"
+#include "frmimpbox.h"
+#include "frmmac.h"
+#include "frmpr.h"
+#include "textolimitado.h"
+#include "variables.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+struct Banco {
+    EntornoPrueba entorno;
+    Variables v;
+    DialogosGuion dialogos;
+    AleatorioFijo azar;
+    std::unique_ptr<FrmPr> ventana;
+
+    Banco()
+    {
+        v.CarpetaDatos = entorno.Carpeta();
+        entorno.Escribir(QStringLiteral("Rejilla.dio"), QByteArray());
+        entorno.Escribir(QStringLiteral("Macros.Vek"), QByteArray("\"\"\r\n").repeated(9));
+    }
+    FrmPr &Abrir()
+    {
+        ventana = std::make_unique<FrmPr>(v, dialogos, azar, entorno.Almacen());
+        ventana->show();
+        if (!QTest::qWaitForWindowActive(ventana.get()))
+            qWarning("la ventana no se activó");
+        return *ventana;
+    }
+    void CrearTest(const QString &nombre, int preguntas)
+    {
+        QList<RegPregunta> l;
+        for (int i = 1; i <= preguntas; ++i)
+            l.append(EntornoPrueba::Pregunta(i));
+        entorno.CrearTest(nombre, l);
+    }
+    void ElegirEnSelector(const QString &mostrado)
+    {
+        dialogos.ventanas.enqueue([mostrado](QDialog *d) {
+            auto *lista = d->findChild<QListWidget *>(QStringLiteral("LstTes"));
+            const auto items = lista->findItems(mostrado, Qt::MatchExactly);
+            if (items.isEmpty())
+                return int(QDialog::Rejected);
+            lista->setCurrentItem(items.first());
+            d->findChild<QPushButton *>(QStringLiteral("CmdAceptar"))->click();
+            return d->result();
+        });
+    }
+    FrmPr &Editar(const QString &nombre, int preguntas)
+    {
+        CrearTest(nombre + QStringLiteral(".prg"), preguntas);
+        FrmPr &w = Abrir();
+        ElegirEnSelector(nombre);
+        w.Accion(QStringLiteral("MenModPre"))->trigger();
+        return w;
+    }
+    TextoLimitado *Caja(const char *n) { return ventana->findChild<TextoLimitado *>(QString::fromLatin1(n)); }
+    QPushButton *Boton(const char *n) { return ventana->findChild<QPushButton *>(QString::fromLatin1(n)); }
+    RegPregunta Registro(const QString &test, int k)
+    {
+        return ArchivoTest(entorno.Ruta(test)).Leer(k).value_or(RegPregunta());
+    }
+    int Cuenta(const QString &test) { return ArchivoTest(entorno.Ruta(test)).NumPreguntas(); }
+    QString Guardar() { return QStringLiteral("¿Guardar pregunta?"); }
+    QStringList Preguntas() const
+    {
+        QStringList l;
+        for (const auto &x : dialogos.vistos)
+            if (x.tipo == QLatin1String("pregunta"))
+                l << x.texto;
+        return l;
+    }
+};
+
+}  // namespace
+
+class TstEdicion : public QObject {
+    Q_OBJECT
+private slots:
+    void entrarYNavegar();
+    void avisoDeGuardar_data();
+    void avisoDeGuardar();
+    void insertarAlFinal_data();
+    void insertarAlFinal();
+    void suprimir_data();
+    void suprimir();
+    void comillasEnTodosLosCaminos_data();
+    void comillasEnTodosLosCaminos();
+    void salirYCerrar();
+    void testDesaparecido();
+    void cajasLimitadas();
+    void menuEdicionYAtajos();
+    void macros();
+    void crearTest();
+    void borrarTest();
+    void comandoOculto();
+};
+
+void TstEdicion::entrarYNavegar()
+{
+    Banco b;
+    FrmPr &w = b.Editar(QStringLiteral("Mini"), 3);
+    QCOMPARE(w.Estado(), 4);
+    QCOMPARE(b.v.NumPregActual, 1);
+    QCOMPARE(w.LineaEstado(), QStringLiteral("Editar Test    Test: Mini"));
+    QCOMPARE(b.Caja("TxbPe")->toPlainText(), QStringLiteral("Pregunta 1"));
+    // Fixed order: the right answer under A.
+    QCOMPARE(b.Caja("TxbRe_0")->toPlainText(), QStringLiteral("Verdadera 1"));
+    QCOMPARE(b.Caja("TxbRe_3")->toPlainText(), QStringLiteral("Falsa tres 1"));
+    QCOMPARE(b.v.ExplicacionActual, QStringLiteral("Explicación 1"));
+    QVERIFY(!b.Caja("TxbPe")->isReadOnly());
+    QVERIFY(b.Boton("cmdabcd_0")->isHidden());
+    QVERIFY(b.Boton("CmdSeguir")->isVisible() && b.Boton("CmdRetroceder")->isVisible());
+    for (const char *n : {"MenSalPre", "MenSupPreEnEdi", "MenIns", "MenEdnPar", "MenVerOrt", "MenEdn"})
+        QVERIFY2(w.Accion(QString::fromLatin1(n))->isEnabled(), n);
+    QVERIFY(!w.Accion(QStringLiteral("MenTestn"))->isEnabled());
+
+    b.Boton("CmdRetroceder")->click();
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(155)});
+    QCOMPARE(b.v.NumPregActual, 1);
+
+    b.Boton("CmdSeguir")->click();
+    QCOMPARE(b.Caja("TxbPe")->toPlainText(), QStringLiteral("Pregunta 2"));
+    QCOMPARE(w.LineaEstado(), QStringLiteral("Editar Test    Test: Mini   Nº pregunta en el Test:2"));
+    QTest::keyClick(&w, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(b.v.NumPregActual, 3);
+    QTest::keyClick(&w, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(b.v.NumPregActual, 1);
+    QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(b.v.NumPregActual, 2);
+    QTest::keyClick(&w, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(b.v.NumPregActual, 1);
+    // In edit mode the letters are text, not answers.
+    b.Caja("TxbRe_1")->setFocus();
+    b.Caja("TxbRe_1")->moveCursor(QTextCursor::End);
+    QTest::keyClicks(b.Caja("TxbRe_1"), QStringLiteral("A"));
+    QCOMPARE(b.Caja("TxbRe_1")->toPlainText(), QStringLiteral("Falsa uno 1A"));
+    QVERIFY(b.Preguntas().isEmpty());
+}
+
+void TstEdicion::avisoDeGuardar_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("pregunta");
+    QTest::newRow("campo cambiado") << "TxbRe_2" << "Otra falsa" << true;
+    QTest::newRow("blancos al final") << "TxbPe" << "Pregunta 1  " << true;
+    QTest::newRow("solo la explicación") << "" << "Nueva explicación" << true;
+    QTest::newRow("sin cambios") << "TxbPe" << "Pregunta 1" << false;
+}
+
+void TstEdicion::avisoDeGuardar()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, texto);
+    QFETCH(bool, pregunta);
+    for (const bool si : {false, true}) {
+        Banco b;
+        FrmPr &w = b.Editar(QStringLiteral("Mini"), 2);
+        const QByteArray antes = b.entorno.Leer(QStringLiteral("Mini.prg"));
+        if (caja.isEmpty())
+            b.v.ExplicacionActual = texto;
+        else
+            b.Caja(caja.toLatin1().constData())->setPlainText(texto);
+        b.dialogos.respuestas.enqueue(si ? Dialogos::Respuesta::Si : Dialogos::Respuesta::No);
+        b.Boton("CmdSeguir")->click();
+        QCOMPARE(b.v.NumPregActual, 2);
+        QCOMPARE(b.Preguntas(), pregunta ? QStringList{b.Guardar()} : QStringList());
+        const QByteArray despues = b.entorno.Leer(QStringLiteral("Mini.prg"));
+        if (!pregunta || !si) {
+            QCOMPARE(despues, antes);
+            continue;
+        }
+        QCOMPARE(despues.mid(3600), antes.mid(3600));   // only the question on screen
+        const RegPregunta r = b.Registro(QStringLiteral("Mini.prg"), 1);
+        if (caja.isEmpty())
+            QCOMPARE(r.Explicacion.trimmed(), texto);
+        else if (caja == QLatin1String("TxbPe"))
+            QCOMPARE(despues, antes);   // blanks at the end fill the field anyway
+        else
+            QCOMPARE(r.Falsa2.trimmed(), texto);
+        Q_UNUSED(w);
+    }
+}
+
+void TstEdicion::insertarAlFinal_data()
+{
+    QTest::addColumn<int>("preguntas");
+    QTest::addColumn<bool>("conSeguir");
+    QTest::newRow("249 con Seguir") << 249 << true;
+    QTest::newRow("249 con F6") << 249 << false;
+    QTest::newRow("250 con Seguir") << 250 << true;
+    QTest::newRow("250 con F6") << 250 << false;
+}
+
+void TstEdicion::insertarAlFinal()
+{
+    QFETCH(int, preguntas);
+    QFETCH(bool, conSeguir);
+    Banco b;
+    FrmPr &w = b.Editar(QStringLiteral("Largo"), preguntas);
+    QTest::keyClick(&w, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(b.v.NumPregActual, preguntas);
+    b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
+    if (conSeguir)
+        b.Boton("CmdSeguir")->click();
+    else
+        w.Accion(QStringLiteral("MenIns"))->trigger();
+    if (preguntas == 250) {
+        QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(38)});
+        QCOMPARE(b.Cuenta(QStringLiteral("Largo.prg")), 250);
+        return;
+    }
+    const QString esperada = (conSeguir ? CargarTexto(119) + QStringLiteral("\r\r") : QString()) +
+                             CargarTexto(241) + QStringLiteral("\r\r") + CargarTexto(242);
+    QCOMPARE(b.Preguntas(), QStringList{esperada});
+    QCOMPARE(b.Cuenta(QStringLiteral("Largo.prg")), 250);
+    QCOMPARE(b.v.NumPregActual, 250);
+    QVERIFY(b.Caja("TxbPe")->toPlainText().isEmpty());
+    QCOMPARE(b.Registro(QStringLiteral("Largo.prg"), 250), RegPregunta::DesdeBytes(QByteArray(3600, ' ')));
+    QCOMPARE(w.LineaEstado(), QStringLiteral("Editar Test    Test: Largo   Nº pregunta en el Test:250"));
+}
+
+void TstEdicion::suprimir_data()
+{
+    QTest::addColumn<int>("preguntas");
+    QTest::addColumn<int>("enPantalla");
+    QTest::addColumn<int>("queda");   // question shown afterwards (its text number)
+    QTest::newRow("primera de 5") << 5 << 1 << 2;
+    QTest::newRow("última de 5") << 5 << 5 << 4;
+    QTest::newRow("tercera de 5") << 5 << 3 << 2;
+    QTest::newRow("única") << 1 << 1 << 1;
+}
+
+void TstEdicion::suprimir()
+{
+    QFETCH(int, preguntas);
+    QFETCH(int, enPantalla);
+    QFETCH(int, queda);
+    Banco b;
+    b.entorno.Escribir(QStringLiteral("Mini.dio"), "0\r\n");
+    b.entorno.Escribir(QStringLiteral("Mini.doc"), "doc");
+    b.entorno.Escribir(QStringLiteral("Mini.con"), "3\r\n");
+    b.entorno.Escribir(QStringLiteral("Mini.loo"), "\"01/01/2026\",\"10:00\",\" 1\",\" 1\",\" 100\",\" 0\",\" 0\"\r\n");
+    const QByteArray otra = "\"Otro.prg\",\" 1\",\" 1\",\" 100\",\" 0\",\" 0\",\"01/01/2026\",\"10:00\"\r\n";
+    b.entorno.Escribir(QStringLiteral("Rejilla.dio"),
+                       "\"Mini.prg\",\" 1\",\" 1\",\" 100\",\" 0\",\" 0\",\"01/01/2026\",\"10:00\"\r\n" + otra);
+    FrmPr &w = b.Editar(QStringLiteral("Mini"), preguntas);
+    for (int i = 1; i < enPantalla; ++i)
+        b.Boton("CmdSeguir")->click();
+    const QByteArray antes = b.entorno.Leer(QStringLiteral("Mini.prg"));
+
+    // No leaves everything as it was.
+    if (preguntas > 1) {
+        b.dialogos.respuestas.enqueue(Dialogos::Respuesta::No);
+        w.Accion(QStringLiteral("MenSupPreEnEdi"))->trigger();
+        QCOMPARE(b.entorno.Leer(QStringLiteral("Mini.prg")), antes);
+    }
+    b.dialogos.Limpiar();
+    b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
+    QTest::keyClick(&w, Qt::Key_F5);
+    if (preguntas == 1) {
+        QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(227)});
+        QCOMPARE(b.entorno.Leer(QStringLiteral("Mini.prg")), antes);
+        QVERIFY(QFile::exists(b.entorno.Ruta(QStringLiteral("Mini.dio"))));
+        return;
+    }
+    QCOMPARE(b.Preguntas(), QStringList{CargarTexto(240)});
+    QCOMPARE(b.Cuenta(QStringLiteral("Mini.prg")), preguntas - 1);
+    QCOMPARE(b.Caja("TxbPe")->toPlainText(), QStringLiteral("Pregunta %1").arg(queda));
+    QCOMPARE(antes.mid(0, (enPantalla - 1) * 3600) + antes.mid(enPantalla * 3600),
+             b.entorno.Leer(QStringLiteral("Mini.prg")));
+    for (const char *f : {"Mini.dio", "Mini.doc", "Mini.con"})
+        QVERIFY2(!QFile::exists(b.entorno.Ruta(QString::fromLatin1(f))), f);
+    QVERIFY(QFile::exists(b.entorno.Ruta(QStringLiteral("Mini.loo"))));
+    QCOMPARE(b.entorno.Leer(QStringLiteral("Rejilla.dio")), otra);
+    QVERIFY(!QFile::exists(b.entorno.Ruta(QStringLiteral("Tempora"))));
+}
+
+void TstEdicion::comillasEnTodosLosCaminos_data()
+{
+    QTest::addColumn<QString>("camino");
+    for (const char *c : {"seguir", "retroceder", "primera", "ultima", "insertar", "salvar", "salir", "cerrar"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void TstEdicion::comillasEnTodosLosCaminos()
+{
+    QFETCH(QString, camino);
+    Banco b;
+    FrmPr &w = b.Editar(QStringLiteral("Mini"), 3);
+    b.Boton("CmdSeguir")->click();
+    const QByteArray antes = b.entorno.Leer(QStringLiteral("Mini.prg"));
+    b.Caja("TxbRe_1")->setPlainText(QStringLiteral("Dijo \"no\""));
+    b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
+    b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
+    if (camino == QLatin1String("seguir"))
+        b.Boton("CmdSeguir")->click();
+    else if (camino == QLatin1String("retroceder"))
+        b.Boton("CmdRetroceder")->click();
+    else if (camino == QLatin1String("primera"))
+        w.IrPrimeraPregunta();
+    else if (camino == QLatin1String("ultima"))
+        w.IrUltimaPregunta();
+    else if (camino == QLatin1String("insertar"))
+        w.Accion(QStringLiteral("MenIns"))->trigger();
+    else if (camino == QLatin1String("salvar"))
+        QTest::keyClick(&w, Qt::Key_F4);
+    else if (camino == QLatin1String("salir"))
+        b.Boton("CmdSalir")->click();
+    else
+        QVERIFY(!w.close());
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(153)});
+    QCOMPARE(b.entorno.Leer(QStringLiteral("Mini.prg")), antes);
+    QCOMPARE(b.v.NumPregActual, 2);
+    QCOMPARE(w.Estado(), 4);
+    QVERIFY(w.isVisible());
+}
+
+void TstEdicion::salirYCerrar()
+{
+    Banco b;
+    FrmPr &w = b.Editar(QStringLiteral("Mini"), 2);
+    b.Caja("TxbPe")->setPlainText(QStringLiteral("Nueva pregunta"));
+    b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QCOMPARE(b.Preguntas(), QStringList{b.Guardar()});
+    QCOMPARE(b.Registro(QStringLiteral("Mini.prg"), 1).Pregunta.trimmed(), QStringLiteral("Nueva pregunta"));
+    QCOMPARE(w.Estado(), 0);
+    QCOMPARE(w.LineaEstado(), CargarTexto(351));
+    QVERIFY(!w.Accion(QStringLiteral("MenSalPre"))->isEnabled());
+    QVERIFY(!w.Accion(QStringLiteral("MenVerOrt"))->isEnabled());
+    QVERIFY(w.Accion(QStringLiteral("MenTestn"))->isEnabled());
+
+    // Closing while editing an unchanged question asks nothing.
+    b.dialogos.Limpiar();
+    b.ElegirEnSelector(QStringLiteral("Mini"));
+    w.MenModPre();
+    QVERIFY(w.close());
+    QVERIFY(b.Preguntas().isEmpty());
+
+    // Closing with a change asks; Yes saves before the window goes.
+    Banco c;
+    FrmPr &w2 = c.Editar(QStringLiteral("Mini"), 2);
+    c.Caja("TxbRe_0")->setPlainText(QStringLiteral("Cambiada"));
+    c.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
+    QVERIFY(w2.close());
+    QCOMPARE(c.Registro(QStringLiteral("Mini.prg"), 1).Verdadera.trimmed(), QStringLiteral("Cambiada"));
+}
+
+void TstEdicion::testDesaparecido()
+{
+    Banco b;
+    FrmPr &w = b.Editar(QStringLiteral("Mini"), 2);
+    b.Caja("TxbPe")->setPlainText(QStringLiteral("Texto que no se pierde"));
+    QVERIFY(QFile::remove(b.entorno.Ruta(QStringLiteral("Mini.prg"))));
+    b.Boton("CmdSeguir")->click();
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(33) + QStringLiteral(" Mini.prg")});
+    QCOMPARE(b.Caja("TxbPe")->toPlainText(), QStringLiteral("Texto que no se pierde"));
+    QVERIFY(!b.dialogos.terminado);
+    QVERIFY(!QFile::exists(b.entorno.Ruta(QStringLiteral("Mini.prg"))));
+    // Leaving asks first; No stays.
+    b.dialogos.respuestas.enqueue(Dialogos::Respuesta::No);
+    b.Boton("CmdSalir")->click();
+    QCOMPARE(w.Estado(), 4);
+    b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
+    b.Boton("CmdSalir")->click();
+    QCOMPARE(w.Estado(), 0);
+    QVERIFY(!QFile::exists(b.entorno.Ruta(QStringLiteral("Mini.prg"))));
+}
+
+void TstEdicion::cajasLimitadas()
+{
+    Banco b;
+    b.Editar(QStringLiteral("Mini"), 1);
+    TextoLimitado *caja = b.Caja("TxbRe_0");
+    caja->setFocus();
+    caja->clear();
+    caja->insertPlainText(QString(5000, QLatin1Char('x')));
+    QCOMPARE(caja->toPlainText().size(), 600);
+    // A line break takes two places, as on disk.
+    caja->setPlainText(QString(300, QLatin1Char('y')) + QLatin1Char('\n') + QString(400, QLatin1Char('z')));
+    QCOMPARE(LongitudEnDisco(caja->toPlainText()), 600);
+    QVERIFY(b.dialogos.Mensajes().isEmpty());
+    caja->setPlainText(QStringLiteral("Agua: H₂O ✓ y €"));
+    QCOMPARE(caja->toPlainText(), QStringLiteral("Agua: HO  y €"));
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(TextoCaracteresQuitados)});
+}
+
+void TstEdicion::menuEdicionYAtajos()
+{
+    Banco b;
+    FrmPr &w = b.Editar(QStringLiteral("Mini"), 1);
+    TextoLimitado *caja = b.Caja("TxbPe");
+    caja->setFocus();
+    QMenu *edicion = w.Accion(QStringLiteral("MenEdn"))->menu();
+
+    // No selection: copy, cut and delete off, select all on.
+    caja->moveCursor(QTextCursor::Start);
+    QMetaObject::invokeMethod(edicion, "aboutToShow");
+    QVERIFY(!w.Accion(QStringLiteral("MenEdnCia"))->isEnabled());
+    QVERIFY(!w.Accion(QStringLiteral("MenEdnEar"))->isEnabled());
+    QVERIFY(w.Accion(QStringLiteral("MenEdnStd"))->isEnabled());
+    QVERIFY(!w.Accion(QStringLiteral("MenEdnDes"))->isEnabled());
+
+    // Copy with no selection leaves the clipboard empty.
+    QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+    w.EditarCaja(1);
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+
+    // A selection: Del runs the menu's delete, which removes the selection.
+    QTextCursor c = caja->textCursor();
+    c.setPosition(0);
+    c.setPosition(9, QTextCursor::KeepAnchor);   // "Pregunta "
+    caja->setTextCursor(c);
+    QMetaObject::invokeMethod(edicion, "aboutToShow");
+    QVERIFY(w.Accion(QStringLiteral("MenEdnEar"))->isEnabled());
+    QTest::keyClick(caja, Qt::Key_Delete);
+    QCOMPARE(caja->toPlainText(), QStringLiteral("1"));
+    QMetaObject::invokeMethod(edicion, "aboutToShow");
+    QVERIFY(w.Accion(QStringLiteral("MenEdnDes"))->isEnabled());
+
+    // The focus outside a text box switches the six off.
+    b.Boton("CmdSalir")->setFocus();
+    QMetaObject::invokeMethod(edicion, "aboutToShow");
+    for (const char *n : {"MenEdnDes", "MenEdnCia", "MenEdnCor", "MenEdnPar", "MenEdnEar", "MenEdnStd"})
+        QVERIFY2(!w.Accion(QString::fromLatin1(n))->isEnabled(), n);
+}
+
+void TstEdicion::macros()
+{
+    Banco b;
+    b.entorno.Escribir(QStringLiteral("Macros.Vek"), "\"uno\"\r\n\"dos\"\r\n\"tres\"\r\n\"cuatro\"\r\n");
+    FrmPr &w = b.Editar(QStringLiteral("Mini"), 1);
+
+    // The dialog shows four texts and five empty boxes; saving writes nine lines.
+    QString quinto;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        auto *m = qobject_cast<FrmMac *>(d);
+        quinto = m->Texto(4)->text() + QLatin1Char('|') + m->Texto(3)->text();
+        m->Texto(8)->setText(QStringLiteral("nueve"));
+        m->Texto(1)->setText(QStringLiteral("con \"comillas\""));
+        d->findChild<QPushButton *>(QStringLiteral("CmdGua"))->click();
+        if (d->result() == QDialog::Accepted)
+            return -1;   // the quote must be refused
+        m->Texto(1)->setText(QStringLiteral("dos"));
+        d->findChild<QPushButton *>(QStringLiteral("CmdGua"))->click();
+        return d->result();
+    });
+    w.Accion(QStringLiteral("MenMac"))->trigger();
+    QCOMPARE(quinto, QStringLiteral("|cuatro"));
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(153)});
+    QCOMPARE(b.entorno.Leer(QStringLiteral("Macros.Vek")),
+             QByteArray("\"uno\"\r\n\"dos\"\r\n\"tres\"\r\n\"cuatro\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"nueve\"\r\n"));
+
+    // Ctrl+3 inserts macro 3 at the caret and leaves it on the clipboard.
+    TextoLimitado *caja = b.Caja("TxbPe");
+    caja->setFocus();
+    QTextCursor c = caja->textCursor();
+    c.setPosition(8);
+    caja->setTextCursor(c);
+    QTest::keyClick(caja, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(caja->toPlainText(), QStringLiteral("Preguntatres 1"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("tres"));
+    // Ctrl+9 now inserts the new ninth.
+    QTest::keyClick(caja, Qt::Key_9, Qt::ControlModifier);
+    QCOMPARE(caja->toPlainText(), QStringLiteral("Preguntatresnueve 1"));
+
+    // With the focus outside the boxes a macro key says where to put the caret.
+    b.Boton("CmdSeguir")->setFocus();
+    b.dialogos.Limpiar();
+    w.InsertarMacro(1);
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(247)});
+}
+
+void TstEdicion::crearTest()
+{
+    Banco b;
+    b.CrearTest(QStringLiteral("Historia.prg"), 1);
+    FrmPr &w = b.Abrir();
+    QStringList vistos;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        auto *dlg = qobject_cast<FrmImpBox *>(d);
+        auto *aceptar = d->findChild<QPushButton *>(QStringLiteral("CmdAceptar"));
+        for (const char *intento : {"Camión", "Roma.", "HISTORIA", "   "}) {
+            dlg->Entrada()->setText(QString::fromUtf8(intento));
+            aceptar->click();
+            vistos << dlg->Entrada()->text();
+            if (d->result() == QDialog::Accepted)
+                return -1;
+        }
+        dlg->Entrada()->setText(QStringLiteral("  Roma  "));
+        aceptar->click();
+        return d->result();
+    });
+    w.Accion(QStringLiteral("nuevo"))->trigger();
+    // Refused names empty the entry; a blank one keeps it and waits.
+    QCOMPARE(vistos, (QStringList{QString(), QString(), QString(), QStringLiteral("   ")}));
+    QCOMPARE(b.dialogos.Mensajes(), (QStringList{FrmImpBox::TextoReglas(), FrmImpBox::TextoReglas(),
+                                                  CargarTexto(95)}));
+    QCOMPARE(b.entorno.Leer(QStringLiteral("Roma.prg")), QByteArray(3600, ' '));
+    QCOMPARE(b.v.TestActual, QStringLiteral("Roma.prg"));
+    QCOMPARE(w.Estado(), 4);
+    QVERIFY(b.Caja("TxbPe")->toPlainText().isEmpty());
+
+    // The typing limit is 40 characters.
+    FrmImpBox dlg(b.dialogos, b.v.CarpetaDatos, nullptr);
+    QCOMPARE(dlg.Entrada()->maxLength(), 40);
+}
+
+void TstEdicion::borrarTest()
+{
+    Banco b;
+    b.CrearTest(QStringLiteral("Mini.prg"), 2);
+    b.CrearTest(QStringLiteral("Otro.prg"), 1);
+    for (const char *f : {"Mini.dio", "Mini.doc", "Mini.loo", "Mini.con", "Otro.loo"})
+        b.entorno.Escribir(QString::fromLatin1(f), "x");
+    const QByteArray otra = "\"Otro.prg\",\" 1\",\" 1\",\" 100\",\" 0\",\" 0\",\"01/01/2026\",\"10:00\"\r\n";
+    b.entorno.Escribir(QStringLiteral("Rejilla.dio"),
+                       otra + "\"Mini.prg\",\" 1\",\" 1\",\" 100\",\" 0\",\" 0\",\"01/01/2026\",\"10:00\"\r\n");
+    FrmPr &w = b.Abrir();
+    b.ElegirEnSelector(QStringLiteral("Mini"));
+    b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Cancelar);
+    w.Accion(QStringLiteral("borrar"))->trigger();
+    QCOMPARE(b.Preguntas(), QStringList{QStringLiteral("Está seguro de querer borrar el Test Mini.prg?")});
+    QVERIFY(QFile::exists(b.entorno.Ruta(QStringLiteral("Mini.prg"))));
+
+    b.ElegirEnSelector(QStringLiteral("Mini"));
+    b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Aceptar);
+    w.MenEli();
+    for (const char *f : {"Mini.prg", "Mini.dio", "Mini.doc", "Mini.loo", "Mini.con"})
+        QVERIFY2(!QFile::exists(b.entorno.Ruta(QString::fromLatin1(f))), f);
+    QVERIFY(QFile::exists(b.entorno.Ruta(QStringLiteral("Otro.prg"))));
+    QVERIFY(QFile::exists(b.entorno.Ruta(QStringLiteral("Otro.loo"))));
+    QCOMPARE(b.entorno.Leer(QStringLiteral("Rejilla.dio")), otra);
+    QVERIFY(!b.dialogos.terminado);
+}
+
+void TstEdicion::comandoOculto()
+{
+    Banco b;
+    FrmPr &w = b.Abrir();
+    b.dialogos.textos.enqueue(std::nullopt);
+    QTest::keyClick(&w, Qt::Key_Escape, Qt::ShiftModifier);
+    QCOMPARE(b.dialogos.vistos.size(), 1);
+    QCOMPARE(b.dialogos.vistos.first().tipo, QStringLiteral("texto"));
+    QVERIFY(b.dialogos.vistos.first().texto.endsWith(CargarTexto(238)));
+    QVERIFY(w.isVisible());
+}
+
+QTEST_MAIN(TstEdicion)
+#include "tst_edicion.moc"

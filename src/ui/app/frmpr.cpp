@@ -23,7 +23,7 @@
 
 FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings &almacen,
              QWidget *padre)
-    : QMainWindow(padre), v_(v), dialogos_(dialogos), almacen_(almacen), sesion_(v, azar),
+    : QMainWindow(padre), v_(v), dialogos_(dialogos), almacen_(almacen), azar_(azar), sesion_(v, azar),
       sonido_(this)
 {
     setObjectName(QStringLiteral("FrmPr"));
@@ -55,6 +55,7 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
     v_.ModoProfesor = true;
     IniciarModoProfesor();
     OcultarCuadros();
+    RecuperarModo();
 
     qApp->installEventFilter(this);
 }
@@ -230,8 +231,11 @@ void FrmPr::OcultarCuadros()
     BotonesVerdes();
     tlbpr_->show();
     PonerFondoVentana(Qt::white);
-    for (const char *m : {"MenTestn", "menexamenes", "MenHerram", "MenEdn"})
-        Accion(QString::fromLatin1(m))->setEnabled(true);
+    Accion(QStringLiteral("MenTestn"))->setEnabled(true);
+    Accion(QStringLiteral("menexamenes"))->setEnabled(true);
+    // Student mode keeps these off whatever look the window takes.
+    Accion(QStringLiteral("MenHerram"))->setEnabled(v_.ModoProfesor);
+    Accion(QStringLiteral("MenEdn"))->setEnabled(v_.ModoProfesor);
     SincronizarBarra();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuracion.h"
+#include "examen.h"
 #include "frmayuda.h"
 #include "sesionpractica.h"
 #include "sonido.h"
@@ -92,6 +93,15 @@ public:
     void HabilitarMenuEdicion();
     void ComandoOculto();
 
+    // Exams.
+    void Menexa();
+    void MenOpcExa();
+    void MenHisExa();
+    void MenUsuSup();
+    void CambiarModo();
+    // Tests hand in a clock they can move.
+    void PonerRelojExamen(const RelojMonotono *reloj);
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
@@ -137,11 +147,16 @@ private:
     QPlainTextEdit *CajaActiva() const;
     QString CodigoOculto() const;
     bool AtajoDeMenu(const QKeyEvent *k) const;
+    void RecuperarModo();
+    std::function<void(int)> AyudaEnTema();
 
     Variables &v_;
     Dialogos &dialogos_;
     QSettings &almacen_;
+    FuenteAleatoria &azar_;
     SesionPractica sesion_;
+    RelojSistema relojSistema_;
+    const RelojMonotono *relojExamen_ = &relojSistema_;
     Sonido sonido_;
     Apariencia apariencia_;
 

@@ -121,12 +121,12 @@ void FrmPr::CrearMenus()
     connect(e, &QMenu::aboutToShow, this, &FrmPr::HabilitarMenuEdicion);
 
     QMenu *x = NuevoMenu("menexamenes", 170);
-    NuevaAccion(x, "menexa", Con3(170), "Ctrl+X", nada);
-    NuevaAccion(x, "MenOpcExa", CargarTexto(174), "Ctrl+C", nada);
+    NuevaAccion(x, "menexa", Con3(170), "Ctrl+X", [this] { Menexa(); });
+    NuevaAccion(x, "MenOpcExa", CargarTexto(174), "Ctrl+C", [this] { MenOpcExa(); });
     x->addSeparator();
-    NuevaAccion(x, "MenHisExa", ConAcceso(86, true), nullptr, nada);
+    NuevaAccion(x, "MenHisExa", ConAcceso(86, true), nullptr, [this] { MenHisExa(); });
     x->addSeparator();
-    NuevaAccion(x, "MenUsuSup", CargarTexto(431), nullptr, nada);
+    NuevaAccion(x, "MenUsuSup", CargarTexto(431), nullptr, [this] { MenUsuSup(); });
     connect(x, &QMenu::aboutToShow, this, [this] {
         Accion(QStringLiteral("MenUsuSup"))
             ->setText(CargarTexto(Accion(QStringLiteral("MenEdn"))->isEnabled() ? 430 : 431));

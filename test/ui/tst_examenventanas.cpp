@@ -1,0 +1,330 @@
+// The exam windows played through the dialog seam: configuration, a whole exam in teacher and
+// in student mode (time-up included), the results and the teacher/student switch.
+#include "catalogo.h"
+#include "contrasena.h"
+#include "dialogosguion.h"
+#include "entornoprueba.h"
+#include "examen.h"
+#include "frmexa.h"
+#include "frmopcexa.h"
+#include "frmpr.h"
+#include "frmresultexa.h"
+#include "textolimitado.h"
+#include "variables.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+namespace {
+
+class RelojFalso : public RelojMonotono {
+public:
+    qint64 Milisegundos() const override { return ms; }
+    qint64 ms = 0;
+};
+
+struct Banco {
+    EntornoPrueba entorno;
+    Variables v;
+    DialogosGuion dialogos;
+    AleatorioFijo azar;
+    RelojFalso reloj;
+    std::unique_ptr<FrmPr> ventana;
+
+    Banco()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        v.CarpetaDatos = entorno.Carpeta();
+        entorno.Escribir(QStringLiteral("Rejilla.dio"), QByteArray());
+        entorno.Escribir(QStringLiteral("Macros.Vek"), QByteArray("\"\"\r\n").repeated(9));
+    }
+    FrmPr &Abrir()
+    {
+        ventana = std::make_unique<FrmPr>(v, dialogos, azar, entorno.Almacen());
+        ventana->PonerRelojExamen(&reloj);
+        ventana->show();
+        return *ventana;
+    }
+    void CrearTest(const QString &nombre, int preguntas)
+    {
+        QList<RegPregunta> l;
+        for (int i = 1; i <= preguntas; ++i)
+            l.append(EntornoPrueba::Pregunta(i));
+        entorno.CrearTest(nombre, l);
+    }
+    // Three questions, one minute, 1 point a hit, 0,5 off a failure.
+    void Configurar(int preguntas, bool restar)
+    {
+        ConfigExamen c;
+        c.NumPreguntas = preguntas;
+        c.Minutos = 1;
+        c.PuntosAcierto = 1;
+        c.PuntosFallo = 0.5;
+        c.RestarPuntos = restar ? 1 : 0;
+        c.Tests = {QStringLiteral("Mini.prg")};
+        QVERIFY(!GuardarOpciones(entorno.Carpeta(), c));
+    }
+};
+
+}  // namespace
+
+class TstExamenVentanas : public QObject {
+    Q_OBJECT
+private slots:
+    void configuracion();
+    void configuracionSinTests();
+    void examenProfesor();
+    void examenAlumnoYTiempo();
+    void examenNoEmpieza_data();
+    void examenNoEmpieza();
+    void cambioDeModo();
+};
+
+void TstExamenVentanas::configuracion()
+{
+    Banco b;
+    for (const char *t : {"Alfa.prg", "Beta.prg", "Gamma.prg"})
+        b.CrearTest(QString::fromLatin1(t), 1);
+    const QByteArray anterior = "\"7\"\r\n\"9\"\r\n\"2\"\r\n\"1\"\r\n1\r\n1\r\n\"Beta.prg\"\r\n";
+    b.entorno.Escribir(QStringLiteral("opciones.exa"), anterior);
+    FrmPr &w = b.Abrir();
+
+    // Cancel leaves the file as it was.
+    b.dialogos.ventanas.enqueue([](QDialog *d) {
+        d->findChild<QSpinBox *>(QStringLiteral("Vsc1"))->stepUp();
+        return int(QDialog::Rejected);
+    });
+    w.Accion(QStringLiteral("MenOpcExa"))->trigger();
+    QCOMPARE(b.entorno.Leer(QStringLiteral("opciones.exa")), anterior);
+
+    QStringList mostrados;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        auto *o = qobject_cast<FrmOpcExa *>(d);
+        // Always the minimum values, with the first Test selected.
+        mostrados << o->Preguntas()->text() << o->Minutos()->text() << o->Puntos()->text() << o->Resta()->text();
+        auto *lista = o->Lista();
+        if (lista->selectedItems().size() != 1 || lista->item(0)->text() != QLatin1String("Alfa.prg"))
+            return -1;
+        lista->clearSelection();
+        d->findChild<QPushButton *>(QStringLiteral("CmdAce"))->click();   // none: text 194, stays
+        if (d->result() == QDialog::Accepted)
+            return -1;
+        for (int i : {2, 0, 1})
+            lista->item(i)->setSelected(true);
+        o->Preguntas()->stepBy(24);
+        o->Minutos()->stepBy(29);
+        o->Puntos()->stepBy(9);     // 10 tenths: shown "1"
+        o->Resta()->stepBy(24);
+        mostrados << o->Puntos()->text() << o->Resta()->text();
+        d->findChild<QPushButton *>(QStringLiteral("CmdAce"))->click();
+        return d->result();
+    });
+    w.Accion(QStringLiteral("configurar"))->trigger();
+    QCOMPARE(mostrados, (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0,1"),
+                                     QStringLiteral("0,01"), QStringLiteral("1"), QStringLiteral("0,25")}));
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(194)});
+    // List order, whatever the order of selection; the penalty is written even when off.
+    QCOMPARE(b.entorno.Leer(QStringLiteral("opciones.exa")),
+             QByteArray("\"25\"\r\n\"30\"\r\n\"1\"\r\n\"0,25\"\r\n0\r\n3\r\n\"Alfa.prg\"\r\n\"Beta.prg\"\r\n\"Gamma.prg\"\r\n"));
+}
+
+void TstExamenVentanas::configuracionSinTests()
+{
+    Banco b;
+    FrmPr &w = b.Abrir();
+    w.MenOpcExa();
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(92)});
+    QVERIFY(!QFile::exists(b.entorno.Ruta(QStringLiteral("opciones.exa"))));
+}
+
+void TstExamenVentanas::examenProfesor()
+{
+    Banco b;
+    b.CrearTest(QStringLiteral("Mini.prg"), 3);
+    b.Configurar(3, true);
+    FrmPr &w = b.Abrir();
+    QStringList resultado;
+    QString alFinal;
+    bool repasoBien = false;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        auto *e = qobject_cast<FrmExa *>(d);
+        if (!e)
+            return -1;
+        // The clock started at once: 0 min 59 s left.
+        if (e->findChild<QLabel *>(QStringLiteral("LblTieMin"))->text() != QLatin1String("0") ||
+            e->findChild<QLabel *>(QStringLiteral("LblTieSeg"))->text() != QLatin1String("59"))
+            return -2;
+        // Question 1: mark the right letter with its key; B and D together would store B.
+        const auto r1 = LeerRegistroExamen(b.v.CarpetaDatos, 1);
+        QTest::keyClick(e, Qt::Key(Qt::Key_A + (r1->LetraVerdadera - 'A')));
+        e->CmdAtr();   // before the first: text 155, nothing stored
+        QTest::keyClick(e, Qt::Key_PageDown);
+        // Question 2: a wrong letter by keypad.
+        const auto r2 = LeerRegistroExamen(b.v.CarpetaDatos, 2);
+        const int mal = (r2->LetraVerdadera - 'A' + 1) % 4;
+        QTest::keyClick(e, Qt::Key(Qt::Key_1 + mal), Qt::KeypadModifier);
+        e->CmdAde();
+        // Question 3 left blank; past the end: text 119.
+        e->CmdAde();
+        b.reloj.ms = 42'000;
+        e->Tick();
+        b.dialogos.ventanas.enqueue([&](QDialog *r) {
+            resultado = qobject_cast<FrmResultExa *>(r)->Lineas();
+            return int(QDialog::Rejected);
+        });
+        e->findChild<QPushButton *>(QStringLiteral("cmdSal"))->click();
+        // Review: the window stays, the right letters are shown, keys change the screen only.
+        if (!e->Corrigiendo())
+            return -3;
+        e->CmdAtr();
+        e->CmdAtr();
+        alFinal = e->LetraCorrectaMostrada();
+        QTest::keyClick(e, Qt::Key_D);
+        e->CmdAde();
+        e->CmdAtr();
+        repasoBien = e->Opcion(r1->LetraVerdadera - 'A')->isChecked() && !e->Opcion(3)->isEnabled();
+        e->findChild<QPushButton *>(QStringLiteral("cmdSal"))->click();
+        return e->result();
+    });
+    w.Accion(QStringLiteral("examen"))->trigger();
+    QCOMPARE(b.dialogos.Mensajes(), (QStringList{CargarTexto(155), CargarTexto(119)}));
+    QCOMPARE(resultado, (QStringList{
+                            QStringLiteral("Nº de preguntas del examen: 3"), QStringLiteral("Nº de preguntas contestadas: 2"),
+                            QStringLiteral("Nº de preguntas en blanco: 1"), QStringLiteral("Nº de preguntas acertadas: 1"),
+                            QStringLiteral("Nº de preguntas falladas: 1"), QStringLiteral("Nº de puntos obtenidos: 1"),
+                            QStringLiteral("Nº de puntos restados:  0,5"),
+                            QStringLiteral("Nº de puntos finales obtenidos:  0,5"),
+                            QStringLiteral("Tiempo total empleado(Min/Seg):  0 , 43"),
+                            QStringLiteral("Tiempo en cada pregunta contestada:  0 , 22")}));
+    const auto r1 = LeerRegistroExamen(b.v.CarpetaDatos, 1);
+    QCOMPARE(alFinal, QString(QLatin1Char(r1->LetraVerdadera)));
+    QVERIFY(repasoBien);
+    QCOMPARE(NumRegistrosExamen(b.v.CarpetaDatos), 3);
+    QCOMPARE(QFileInfo(b.entorno.Ruta(QStringLiteral("pregun.exa"))).size(), 3 * 3610);
+    // The result stays scrambled on disk; the statistics read it.
+    QVERIFY(!b.entorno.Leer(QStringLiteral("Ccomp.dl2")).contains("preguntas"));
+    QCOMPARE(LeerResultado(b.v.CarpetaDatos), resultado);
+}
+
+void TstExamenVentanas::examenAlumnoYTiempo()
+{
+    Banco b;
+    b.CrearTest(QStringLiteral("Mini.prg"), 3);
+    b.Configurar(3, false);
+    FrmPr &w = b.Abrir();
+    b.v.ModoProfesor = false;
+    bool cerrada = false;
+    int tras = 0;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        auto *e = qobject_cast<FrmExa *>(d);
+        if (!e)
+            return -1;
+        b.reloj.ms = 30'400;
+        e->Tick();
+        if (e->findChild<QLabel *>(QStringLiteral("LblTieSeg"))->text() != QLatin1String("29"))
+            return -2;
+        // A late tick does not lose time: the clock, not the ticks, counts.
+        b.reloj.ms = 60'000;
+        e->Tick();
+        tras = int(b.dialogos.Mensajes().size());
+        e->Tick();   // a tick after the end does nothing more
+        cerrada = !e->isVisible() || e->result() == QDialog::Accepted;
+        return e->result();
+    });
+    w.Menexa();
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(192)});
+    QCOMPARE(tras, 1);
+    QVERIFY(cerrada);
+    // No result window in student mode, but the result is written.
+    for (const auto &x : b.dialogos.vistos)
+        QVERIFY(x.texto != QLatin1String("FrmResultExa"));
+    const QStringList r = LeerResultado(b.v.CarpetaDatos);
+    QCOMPARE(r.value(1), QStringLiteral("Nº de preguntas contestadas: 0"));
+    QCOMPARE(r.value(6), QStringLiteral("Nº de puntos restados:No se restan"));
+    QCOMPARE(r.value(8), QStringLiteral("Tiempo total empleado(Min/Seg):  1 , 0"));
+    QCOMPARE(r.value(9), QStringLiteral("Tiempo en cada pregunta contestada:  0 , 0"));
+}
+
+void TstExamenVentanas::examenNoEmpieza_data()
+{
+    QTest::addColumn<QByteArray>("opciones");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("sin Test") << QByteArray("\"1\"\r\n\"1\"\r\n\"0,1\"\r\n\"0,01\"\r\n0\r\n0\r\n") << CargarTexto(193);
+    QTest::newRow("Test vacío") << QByteArray("\"1\"\r\n\"1\"\r\n\"0,1\"\r\n\"0,01\"\r\n0\r\n1\r\n\"Vacio.prg\"\r\n")
+                                << CargarTexto(193);
+    QTest::newRow("Test borrado") << QByteArray("\"1\"\r\n\"1\"\r\n\"0,1\"\r\n\"0,01\"\r\n0\r\n1\r\n\"Ido.prg\"\r\n")
+                                  << CargarTexto(3) + QStringLiteral("Ido.prg");
+    QTest::newRow("pocas y No") << QByteArray("\"9\"\r\n\"1\"\r\n\"0,1\"\r\n\"0,01\"\r\n0\r\n1\r\n\"Mini.prg\"\r\n")
+                                << QString();
+}
+
+void TstExamenVentanas::examenNoEmpieza()
+{
+    QFETCH(QByteArray, opciones);
+    QFETCH(QString, mensaje);
+    Banco b;
+    b.CrearTest(QStringLiteral("Mini.prg"), 3);
+    b.entorno.Escribir(QStringLiteral("Vacio.prg"), QByteArray());
+    b.entorno.Escribir(QStringLiteral("opciones.exa"), opciones);
+    b.entorno.Escribir(QStringLiteral("pregun.exa"), "anterior");
+    FrmPr &w = b.Abrir();
+    b.dialogos.respuestas.enqueue(Dialogos::Respuesta::No);
+    w.Menexa();
+    if (mensaje.isEmpty())
+        QCOMPARE(b.dialogos.vistos.value(0).texto, CargarTexto(213));
+    else
+        QCOMPARE(b.dialogos.Mensajes(), QStringList{mensaje});
+    for (const auto &x : b.dialogos.vistos)
+        QVERIFY(x.tipo != QLatin1String("ventana"));
+    QCOMPARE(b.entorno.Leer(QStringLiteral("pregun.exa")), QByteArray("anterior"));
+}
+
+void TstExamenVentanas::cambioDeModo()
+{
+    Banco b;
+    FrmPr &w = b.Abrir();
+    QStringList antes;
+    for (QAction *a : w.findChildren<QAction *>())
+        antes << a->objectName() + QLatin1Char('=') + QString::number(a->isEnabled());
+    w.CambiarModo();
+    QVERIFY(!b.v.ModoProfesor);
+    for (const char *n : {"MenOpcExa", "MenHisExa", "MenSes", "MenEdn", "MenHerram", "MenOpcion"})
+        QVERIFY2(!w.Accion(QString::fromLatin1(n))->isEnabled(), n);
+    QVERIFY(w.Accion(QStringLiteral("menexa"))->isEnabled());
+    QVERIFY(!w.Accion(QStringLiteral("test"))->isEnabled());
+    QVERIFY(w.Accion(QStringLiteral("examen"))->isEnabled());
+    w.CambiarModo();
+    QStringList despues;
+    for (QAction *a : w.findChildren<QAction *>())
+        despues << a->objectName() + QLatin1Char('=') + QString::number(a->isEnabled());
+    QCOMPARE(despues, antes);
+
+    // Left in student mode with a password set, the program starts in student mode again.
+    QVERIFY(GuardarClave(b.v.CarpetaDatos, QStringLiteral("secreta")));
+    w.CambiarModo();
+    w.close();
+    b.ventana.reset();
+    b.v.ModoProfesor = true;
+    FrmPr &w2 = b.Abrir();
+    QVERIFY(!b.v.ModoProfesor);
+    QVERIFY(!w2.Accion(QStringLiteral("MenOpcExa"))->isEnabled());
+
+    // Without a password it would be a trap: teacher mode.
+    QFile::remove(b.entorno.Ruta(QStringLiteral("Indice.ftl")));
+    b.ventana.reset();
+    b.v.ModoProfesor = true;
+    FrmPr &w3 = b.Abrir();
+    QVERIFY(b.v.ModoProfesor);
+    QVERIFY(w3.Accion(QStringLiteral("MenOpcExa"))->isEnabled());
+}
+
+QTEST_MAIN(TstExamenVentanas)
+#include "tst_examenventanas.moc"

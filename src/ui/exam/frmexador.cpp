@@ -1,0 +1,122 @@
+#include "frmexador.h"
+
+#include "catalogo.h"
+#include "contrasena.h"
+#include "dialogos.h"
+#include "frmmodcon.h"
+#include "ventanas.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FrmExador::FrmExador(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
+    : QDialog(padre, VentanaDialogo()), dialogos_(dialogos), carpeta_(carpeta)
+{
+    setObjectName(QStringLiteral("FrmExador"));
+    setWindowTitle(NombreProducto());
+
+    txtCon_ = new QLineEdit;
+    txtCon_->setObjectName(QStringLiteral("txtCon"));
+    txtCon_->setEchoMode(QLineEdit::Password);
+    txtCon_->setMaxLength(MaxLongClave);
+    txtCon_->setMinimumWidth(txtCon_->fontMetrics().averageCharWidth() * (MaxLongClave + 4));
+    auto *lbl = new QLabel(CargarTexto(441));
+    lbl->setObjectName(QStringLiteral("lblCon"));
+    lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl->setBuddy(txtCon_);
+    auto *fila = new QHBoxLayout;
+    fila->addWidget(lbl);
+    fila->addWidget(txtCon_, 1);
+
+    auto *botones = new QDialogButtonBox;
+    auto *ace = botones->addButton(CargarTexto(60), QDialogButtonBox::ActionRole);
+    ace->setObjectName(QStringLiteral("cmdAce"));
+    ace->setDefault(true);
+    auto *camb = botones->addButton(CargarTexto(451), QDialogButtonBox::ActionRole);
+    camb->setObjectName(QStringLiteral("cmdCamb"));
+    camb->setAutoDefault(false);
+    auto *can = botones->addButton(CargarTexto(8), QDialogButtonBox::RejectRole);
+    can->setObjectName(QStringLiteral("cmdCan"));
+    auto *ayu = botones->addButton(QLatin1Char('&') + CargarTexto(16), QDialogButtonBox::HelpRole);
+    ayu->setObjectName(QStringLiteral("cmdAyu"));
+    ayu->setAutoDefault(false);
+
+    auto *l = new QVBoxLayout(this);
+    TamanoFijo(this);
+    l->addLayout(fila);
+    l->addWidget(botones);
+
+    connect(ace, &QPushButton::clicked, this, &FrmExador::Aceptar);
+    connect(camb, &QPushButton::clicked, this, &FrmExador::Cambiar);
+    connect(can, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ayu, &QPushButton::clicked, this, [this] {
+        emit PedirAyuda(26);
+        txtCon_->setFocus();
+    });
+    txtCon_->setFocus();
+}
+
+void FrmExador::Vaciar()
+{
+    txtCon_->clear();
+    txtCon_->setFocus();
+}
+
+void FrmExador::NuevaClave()
+{
+    FrmModCon dlg(dialogos_, carpeta_, this);
+    connect(&dlg, &FrmModCon::PedirAyuda, this, &FrmExador::PedirAyuda);
+    dialogos_.Ejecutar(&dlg);
+}
+
+// The stored password is lost: the only way on is a new one.
+void FrmExador::Recuperar()
+{
+    dialogos_.Mensaje(this, CargarTexto(447), Dialogos::Icono::Critico);
+    NuevaClave();
+    SellarHoraClave(carpeta_);
+    Vaciar();
+}
+
+void FrmExador::Aceptar()
+{
+    const EstadoClave estado = ComprobarClave(carpeta_, txtCon_->text());
+    txtCon_->clear();
+    switch (estado) {
+    case EstadoClave::Correcta:
+        modoCambiado_ = true;
+        accept();
+        return;
+    case EstadoClave::Incorrecta:
+        dialogos_.Mensaje(this, CargarTexto(442), Dialogos::Icono::Exclamacion);
+        reject();
+        return;
+    case EstadoClave::Ilegible:
+        Recuperar();
+        return;
+    }
+}
+
+void FrmExador::Cambiar()
+{
+    const EstadoClave estado = ComprobarClave(carpeta_, txtCon_->text());
+    txtCon_->clear();
+    switch (estado) {
+    case EstadoClave::Correcta:
+        NuevaClave();
+        Vaciar();
+        return;
+    case EstadoClave::Incorrecta:
+        dialogos_.Mensaje(this, CargarTexto(442) + QStringLiteral("\r\n\r\n") + CargarTexto(446),
+                          Dialogos::Icono::Exclamacion);
+        reject();
+        return;
+    case EstadoClave::Ilegible:
+        Recuperar();
+        return;
+    }
+}

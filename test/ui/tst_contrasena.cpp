@@ -583,7 +583,8 @@ void TstContrasena::controlesYAyuda()
 {
     Banco b;
     QVERIFY(GuardarClave(b.Carpeta(), QStringLiteral("clave")));
-    const QString ayuda = QLatin1Char('&') + CargarTexto(16);
+    // Plain text 16: a second access key would clash with &Aceptar.
+    const QString ayuda = CargarTexto(16);
     {
         auto d = b.Abrir<FrmExador>();
         QCOMPARE(d->windowTitle(), NombreProducto());

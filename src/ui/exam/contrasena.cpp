@@ -200,10 +200,11 @@ bool SellarHoraClave(const QString &carpeta)
     const QString ruta = RutaEnCarpeta(carpeta, ArchivoClave());
     if (ruta.isEmpty() || !QFileInfo(ruta).isFile())
         return false;
+    // Read by path: the open file's own status lost the milliseconds here.
+    const int ms = QFileInfo(ruta).lastModified().time().msec();
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const int ms = f.fileTime(QFileDevice::FileModificationTime).time().msec();
     return f.setFileTime(QDateTime(QDate(1998, 12, 26), QTime(11, 35, 24, ms), Qt::UTC),
                          QFileDevice::FileModificationTime);
 }

@@ -41,7 +41,7 @@ FrmExador::FrmExador(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
     camb->setAutoDefault(false);
     auto *can = botones->addButton(CargarTexto(8), QDialogButtonBox::RejectRole);
     can->setObjectName(QStringLiteral("cmdCan"));
-    auto *ayu = botones->addButton(QLatin1Char('&') + CargarTexto(16), QDialogButtonBox::HelpRole);
+    auto *ayu = botones->addButton(CargarTexto(16), QDialogButtonBox::HelpRole);
     ayu->setObjectName(QStringLiteral("cmdAyu"));
     ayu->setAutoDefault(false);
 
@@ -76,7 +76,7 @@ void FrmExador::NuevaClave()
 // The stored password is lost: the only way on is a new one.
 void FrmExador::Recuperar()
 {
-    dialogos_.Mensaje(this, CargarTexto(447), Dialogos::Icono::Critico);
+    dialogos_.Mensaje(this, CargarTexto(447));
     NuevaClave();
     SellarHoraClave(carpeta_);
     Vaciar();
@@ -92,7 +92,7 @@ void FrmExador::Aceptar()
         accept();
         return;
     case EstadoClave::Incorrecta:
-        dialogos_.Mensaje(this, CargarTexto(442), Dialogos::Icono::Exclamacion);
+        dialogos_.Mensaje(this, CargarTexto(442));
         reject();
         return;
     case EstadoClave::Ilegible:
@@ -112,7 +112,7 @@ void FrmExador::Cambiar()
         return;
     case EstadoClave::Incorrecta:
         dialogos_.Mensaje(this, CargarTexto(442) + QStringLiteral("\r\n\r\n") + CargarTexto(446),
-                          Dialogos::Icono::Exclamacion);
+                          Dialogos::Icono::Informacion);
         reject();
         return;
     case EstadoClave::Ilegible:

@@ -56,7 +56,7 @@ FrmModCon::FrmModCon(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
     ace->setDefault(true);
     auto *can = botones->addButton(CargarTexto(8), QDialogButtonBox::RejectRole);
     can->setObjectName(QStringLiteral("cmdCan"));
-    auto *ayu = botones->addButton(QLatin1Char('&') + CargarTexto(16), QDialogButtonBox::HelpRole);
+    auto *ayu = botones->addButton(CargarTexto(16), QDialogButtonBox::HelpRole);
     ayu->setObjectName(QStringLiteral("cmdAyu"));
     ayu->setAutoDefault(false);
 
@@ -78,7 +78,7 @@ void FrmModCon::Aceptar()
 {
     const QString rechazo = CargarTexto(442) + QStringLiteral("\r\n\r\n");
     if (txtCon1_->text() != txtCon2_->text()) {
-        dialogos_.Mensaje(this, rechazo + CargarTexto(444), Dialogos::Icono::Exclamacion);
+        dialogos_.Mensaje(this, rechazo + CargarTexto(444));
         txtCon1_->clear();
         txtCon2_->clear();
         txtCon1_->setFocus();
@@ -86,7 +86,7 @@ void FrmModCon::Aceptar()
     }
     if (txtCon1_->text().isEmpty()) {
         dialogos_.Mensaje(this, rechazo + CargarTexto(468) + QStringLiteral("\r\n"),
-                          Dialogos::Icono::Exclamacion);
+                          Dialogos::Icono::Informacion);
         txtCon1_->setFocus();
         return;
     }

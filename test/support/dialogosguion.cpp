@@ -1,5 +1,8 @@
 #include "dialogosguion.h"
 
+#include <QListWidget>
+#include <QPushButton>
+
 void DialogosGuion::Mensaje(QWidget *, const QString &texto, Icono)
 {
     vistos.append({QStringLiteral("mensaje"), texto});
@@ -50,4 +53,17 @@ QStringList DialogosGuion::Mensajes() const
             l.append(v.texto);
     }
     return l;
+}
+
+void DialogosGuion::ElegirEnSelector(const QString &mostrado)
+{
+    ventanas.enqueue([mostrado](QDialog *d) {
+        auto *lista = d->findChild<QListWidget *>(QStringLiteral("LstTes"));
+        const auto items = lista ? lista->findItems(mostrado, Qt::MatchExactly) : QList<QListWidgetItem *>();
+        if (items.isEmpty())
+            return int(QDialog::Rejected);
+        lista->setCurrentItem(items.first());
+        d->findChild<QPushButton *>(QStringLiteral("CmdAceptar"))->click();
+        return d->result();
+    });
 }

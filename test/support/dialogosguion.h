@@ -37,4 +37,6 @@ public:
 
     QStringList Mensajes() const;
     void Limpiar() { vistos.clear(); }
+    // The Test chooser's next showing picks the entry shown as `mostrado`.
+    void ElegirEnSelector(const QString &mostrado);
 };

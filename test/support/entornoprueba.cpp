@@ -34,6 +34,14 @@ void EntornoPrueba::CrearTest(const QString &nombre, const QList<RegPregunta> &p
     Escribir(nombre, datos);
 }
 
+void EntornoPrueba::CrearTest(const QString &nombre, int preguntas)
+{
+    QList<RegPregunta> l;
+    for (int i = 1; i <= preguntas; ++i)
+        l.append(Pregunta(i));
+    CrearTest(nombre, l);
+}
+
 RegPregunta EntornoPrueba::Pregunta(int n)
 {
     RegPregunta r;

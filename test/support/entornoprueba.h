@@ -21,6 +21,8 @@ public:
 
     // Writes a Test of the given questions (records built as the editor would store them).
     void CrearTest(const QString &nombre, const QList<RegPregunta> &preguntas);
+    // A Test of `preguntas` questions made by Pregunta(1), Pregunta(2)...
+    void CrearTest(const QString &nombre, int preguntas);
     void Escribir(const QString &nombre, const QByteArray &datos);
     QByteArray Leer(const QString &nombre) const;
 

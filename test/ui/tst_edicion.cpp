@@ -43,25 +43,8 @@ struct Banco {
             qWarning("la ventana no se activó");
         return *ventana;
     }
-    void CrearTest(const QString &nombre, int preguntas)
-    {
-        QList<RegPregunta> l;
-        for (int i = 1; i <= preguntas; ++i)
-            l.append(EntornoPrueba::Pregunta(i));
-        entorno.CrearTest(nombre, l);
-    }
-    void ElegirEnSelector(const QString &mostrado)
-    {
-        dialogos.ventanas.enqueue([mostrado](QDialog *d) {
-            auto *lista = d->findChild<QListWidget *>(QStringLiteral("LstTes"));
-            const auto items = lista->findItems(mostrado, Qt::MatchExactly);
-            if (items.isEmpty())
-                return int(QDialog::Rejected);
-            lista->setCurrentItem(items.first());
-            d->findChild<QPushButton *>(QStringLiteral("CmdAceptar"))->click();
-            return d->result();
-        });
-    }
+    void CrearTest(const QString &nombre, int preguntas) { entorno.CrearTest(nombre, preguntas); }
+    void ElegirEnSelector(const QString &mostrado) { dialogos.ElegirEnSelector(mostrado); }
     FrmPr &Editar(const QString &nombre, int preguntas)
     {
         CrearTest(nombre + QStringLiteral(".prg"), preguntas);

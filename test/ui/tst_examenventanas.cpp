@@ -53,13 +53,7 @@ struct Banco {
         ventana->show();
         return *ventana;
     }
-    void CrearTest(const QString &nombre, int preguntas)
-    {
-        QList<RegPregunta> l;
-        for (int i = 1; i <= preguntas; ++i)
-            l.append(EntornoPrueba::Pregunta(i));
-        entorno.CrearTest(nombre, l);
-    }
+    void CrearTest(const QString &nombre, int preguntas) { entorno.CrearTest(nombre, preguntas); }
     // Three questions, one minute, 1 point a hit, 0,5 off a failure.
     void Configurar(int preguntas, bool restar)
     {

@@ -46,19 +46,7 @@ struct Banco {
     QString Caja(const char *nombre) { return Hijo<TextoLimitado>(nombre)->toPlainText(); }
     QColor Color(int i) { return Boton(i)->property("color").value<QColor>(); }
 
-    // The chooser's next showing picks `mostrado`.
-    void ElegirEnSelector(const QString &mostrado)
-    {
-        dialogos.ventanas.enqueue([mostrado](QDialog *d) {
-            auto *lista = d->findChild<QListWidget *>(QStringLiteral("LstTes"));
-            const auto items = lista->findItems(mostrado, Qt::MatchExactly);
-            if (items.isEmpty())
-                return int(QDialog::Rejected);
-            lista->setCurrentItem(items.first());
-            d->findChild<QPushButton *>(QStringLiteral("CmdAceptar"))->click();
-            return d->result();
-        });
-    }
+    void ElegirEnSelector(const QString &mostrado) { dialogos.ElegirEnSelector(mostrado); }
 };
 
 QString Fallo(char letra)

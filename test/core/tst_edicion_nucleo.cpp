@@ -1,4 +1,5 @@
 #include "edicion.h"
+#include "carpetaprueba.h"
 #include "errores.h"
 #include "macros.h"
 
@@ -106,7 +107,7 @@ int ConLimite(qint64 limite, const std::function<int()> &operacion)
 
 } // namespace
 
-class TstEdicion : public QObject {
+class TstEdicion : public QObject, protected CarpetaPrueba {
     Q_OBJECT
 
 private slots:
@@ -164,40 +165,13 @@ private slots:
     void macrosSinPoderEscribir();
 
 private:
-    QString Ruta(const QString &nombre) const { return tmp_->filePath(nombre); }
     QString RutaTest() const { return Ruta(QStringLiteral("Historia.prg")); }
-    bool Escribir(const QString &nombre, const QByteArray &bytes) const;
-    QByteArray Contenido(const QString &nombre) const;
-    // Everything in the folder, hidden entries too, so a stray temporary file shows.
-    QStringList Entradas() const;
 
-    std::unique_ptr<QTemporaryDir> tmp_;
-    QString dir_;
 };
 
 void TstEdicion::init()
 {
-    tmp_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(tmp_->isValid());
-    dir_ = tmp_->path();
-}
-
-bool TstEdicion::Escribir(const QString &nombre, const QByteArray &bytes) const
-{
-    QFile f(Ruta(nombre));
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray TstEdicion::Contenido(const QString &nombre) const
-{
-    QFile f(Ruta(nombre));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList TstEdicion::Entradas() const
-{
-    return QDir(dir_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                QDir::Name);
+    QVERIFY(NuevaCarpeta());
 }
 
 void TstEdicion::preguntaCambiada_data()

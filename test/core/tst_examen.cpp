@@ -1,4 +1,5 @@
 #include "aleatorio.h"
+#include "carpetaprueba.h"
 #include "errores.h"
 #include "examen.h"
 
@@ -177,7 +178,7 @@ bool EsFila(const RegPregExamen &r)
 
 } // namespace
 
-class TstExamen : public QObject {
+class TstExamen : public QObject, protected CarpetaPrueba {
     Q_OBJECT
 
 private slots:
@@ -237,15 +238,6 @@ private slots:
     void guardarRespuestaFuera_data();
     void guardarRespuestaFuera();
 
-private:
-    QString Ruta(const QString &nombre) const { return QDir(dir_).filePath(nombre); }
-    bool Escribir(const QString &nombre, const QByteArray &bytes) const;
-    QByteArray Contenido(const QString &nombre) const;
-    // Everything in the folder, hidden entries too, so a stray temporary file shows.
-    QStringList Entradas() const;
-
-    std::unique_ptr<QTemporaryDir> tmp_;
-    QString dir_;
 };
 
 void TstExamen::initTestCase()
@@ -255,27 +247,7 @@ void TstExamen::initTestCase()
 
 void TstExamen::init()
 {
-    tmp_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(tmp_->isValid());
-    dir_ = tmp_->path();
-}
-
-bool TstExamen::Escribir(const QString &nombre, const QByteArray &bytes) const
-{
-    QFile f(Ruta(nombre));
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray TstExamen::Contenido(const QString &nombre) const
-{
-    QFile f(Ruta(nombre));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList TstExamen::Entradas() const
-{
-    return QDir(dir_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                QDir::Name);
+    QVERIFY(NuevaCarpeta());
 }
 
 // ---- Configuration ------------------------------------------------------------------------

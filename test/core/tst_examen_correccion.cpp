@@ -1,4 +1,5 @@
 #include "catalogo.h"
+#include "carpetaprueba.h"
 #include "errores.h"
 #include "examen.h"
 
@@ -76,7 +77,7 @@ public:
 
 } // namespace
 
-class TstExamenCorreccion : public QObject {
+class TstExamenCorreccion : public QObject, protected CarpetaPrueba {
     Q_OBJECT
 
 private slots:
@@ -104,14 +105,6 @@ private slots:
     void detener();
     void relojSistema();
 
-private:
-    QString Ruta(const QString &nombre) const { return QDir(dir_).filePath(nombre); }
-    bool Escribir(const QString &nombre, const QByteArray &bytes) const;
-    QByteArray Contenido(const QString &nombre) const;
-    QStringList Entradas() const;
-
-    std::unique_ptr<QTemporaryDir> tmp_;
-    QString dir_;
 };
 
 void TstExamenCorreccion::initTestCase()
@@ -121,27 +114,7 @@ void TstExamenCorreccion::initTestCase()
 
 void TstExamenCorreccion::init()
 {
-    tmp_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(tmp_->isValid());
-    dir_ = tmp_->path();
-}
-
-bool TstExamenCorreccion::Escribir(const QString &nombre, const QByteArray &bytes) const
-{
-    QFile f(Ruta(nombre));
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray TstExamenCorreccion::Contenido(const QString &nombre) const
-{
-    QFile f(Ruta(nombre));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList TstExamenCorreccion::Entradas() const
-{
-    return QDir(dir_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                QDir::Name);
+    QVERIFY(NuevaCarpeta());
 }
 
 // ---- Correction -----------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "errores.h"
+#include "carpetaprueba.h"
 #include "resultados.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ QStringList Nombres(const QList<QStringList> &filas)
 
 } // namespace
 
-class TstResultados : public QObject {
+class TstResultados : public QObject, protected CarpetaPrueba {
     Q_OBJECT
 
 private slots:
@@ -122,40 +123,11 @@ private slots:
     void marcaContinuar_data();
     void marcaContinuar();
 
-private:
-    QString Ruta(const QString &nombre) const { return tmp_->filePath(nombre); }
-    bool Escribir(const QString &nombre, const QByteArray &bytes) const;
-    QByteArray Contenido(const QString &nombre) const;
-    // Everything in the folder, hidden entries too, so a stray temporary file shows.
-    QStringList Entradas() const;
-
-    std::unique_ptr<QTemporaryDir> tmp_;
-    QString dir_;
 };
 
 void TstResultados::init()
 {
-    tmp_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(tmp_->isValid());
-    dir_ = tmp_->path();
-}
-
-bool TstResultados::Escribir(const QString &nombre, const QByteArray &bytes) const
-{
-    QFile f(Ruta(nombre));
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray TstResultados::Contenido(const QString &nombre) const
-{
-    QFile f(Ruta(nombre));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList TstResultados::Entradas() const
-{
-    return QDir(dir_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                QDir::Name);
+    QVERIFY(NuevaCarpeta());
 }
 
 void TstResultados::cifras_data()

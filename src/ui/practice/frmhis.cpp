@@ -4,6 +4,7 @@
 #include "catalogo.h"
 #include "dialogos.h"
 #include "frmgrf.h"
+#include "rejilla.h"
 #include "resultados.h"
 #include "twips.h"
 #include "variables.h"
@@ -49,30 +50,14 @@ FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas
 
     auto *marco = new QGroupBox(CargarTexto(31) + QLatin1Char(' ') + NombreSinExtension(v.TestActual));
     marco->setObjectName(QStringLiteral("Frame1"));
-    grd_ = new QTableWidget(int(filas.size()), CamposHistorial);
-    grd_->setObjectName(QStringLiteral("GrdHis"));
-    grd_->setHorizontalHeaderLabels({CargarTexto(110), CargarTexto(111), CargarTexto(109).left(9),
-                                     CargarTexto(53), QStringLiteral("%"), CargarTexto(54), QStringLiteral("%")});
-    grd_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grd_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grd_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grd_->verticalHeader()->setVisible(false);
-    for (int f = 0; f < filas.size(); ++f) {
-        for (int c = 0; c < CamposHistorial && c < filas[f].size(); ++c) {
-            auto *it = new QTableWidgetItem(filas[f][c].trimmed());
-            if (c >= 2)
-                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grd_->setItem(f, c, it);
-        }
-    }
+    grd_ = NuevaRejilla(QStringLiteral("GrdHis"),
+                        {CargarTexto(110), CargarTexto(111), CargarTexto(109).left(9), CargarTexto(53),
+                         QStringLiteral("%"), CargarTexto(54), QStringLiteral("%")},
+                        filas, 2, CamposHistorial - 1);
+    // Each column (grid width / 7 - 35) twips, wider where the text needs it.
     const int anchoRejilla = Twips(7600, this);
     const int columna = int(std::lround(double(anchoRejilla) / CamposHistorial - Twips(35, this)));
-    int total = 0;
-    for (int c = 0; c < CamposHistorial; ++c) {
-        grd_->resizeColumnToContents(c);
-        grd_->setColumnWidth(c, std::max(columna, grd_->columnWidth(c) + 8));
-        total += grd_->columnWidth(c);
-    }
+    const int total = AjustarColumnas(grd_, QList<int>(CamposHistorial, columna));
     grd_->setMinimumSize(std::max(anchoRejilla, total) + 30, Twips(4200, this));
     if (grd_->rowCount() > 0)
         grd_->selectRow(0);

@@ -1,6 +1,7 @@
 #include "frmrejilla.h"
 
 #include "catalogo.h"
+#include "rejilla.h"
 #include "resultados.h"
 #include "twips.h"
 #include "ventanas.h"
@@ -19,33 +20,15 @@ FrmRejilla::FrmRejilla(const QList<QStringList> &filas, QWidget *padre) : QDialo
 
     auto *marco = new QGroupBox(CargarTexto(97));
     marco->setObjectName(QStringLiteral("Frame1"));
-    grd_ = new QTableWidget(int(filas.size()), CamposRejilla);
-    grd_->setObjectName(QStringLiteral("GrdRej"));
-    grd_->setHorizontalHeaderLabels({CargarTexto(82), CargarTexto(109).left(9), CargarTexto(53),
-                                     QStringLiteral("%"), CargarTexto(54), QStringLiteral("%"),
-                                     CargarTexto(110), CargarTexto(111)});
-    grd_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grd_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grd_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grd_->verticalHeader()->setVisible(false);
-    for (int f = 0; f < filas.size(); ++f) {
-        for (int c = 0; c < CamposRejilla && c < filas[f].size(); ++c) {
-            auto *it = new QTableWidgetItem(c == 0 ? filas[f][c] : filas[f][c].trimmed());
-            if (c > 0 && c < 6)
-                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grd_->setItem(f, c, it);
-        }
-    }
+    grd_ = NuevaRejilla(QStringLiteral("GrdRej"),
+                        {CargarTexto(82), CargarTexto(109).left(9), CargarTexto(53), QStringLiteral("%"),
+                         CargarTexto(54), QStringLiteral("%"), CargarTexto(110), CargarTexto(111)},
+                        filas, 1, 5);
     // The old twip widths, widened where today's fonts need more room.
-    static const int anchos[CamposRejilla] = {3450, 900, 700, 400, 600, 400, 900, 600};
-    int total = 0;
-    for (int c = 0; c < CamposRejilla; ++c) {
-        grd_->resizeColumnToContents(c);
-        const int ancho = std::max(Twips(anchos[c], this), grd_->columnWidth(c) + 8);
-        grd_->setColumnWidth(c, ancho);
-        total += ancho;
-    }
-    grd_->setMinimumSize(total + 40, 300);
+    QList<int> anchos;
+    for (int t : {3450, 900, 700, 400, 600, 400, 900, 600})
+        anchos << Twips(t, this);
+    grd_->setMinimumSize(AjustarColumnas(grd_, anchos) + 40, 300);
     if (grd_->rowCount() > 0)
         grd_->selectRow(0);
 

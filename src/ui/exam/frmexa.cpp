@@ -500,10 +500,10 @@ void FrmExa::DimensionesControles()
     const int cl = int((ph - tph) / 0.8);
     const int ct = int((ph - tph) / 1.3);
     TxtP_->setGeometry(cl, ct, cw, tph);
-    // Answer boxes spread evenly down their frame.
-    const int hueco = (rh - 4 * trh - ct) / 4;
-    for (int i = 0; i < 4; ++i)
-        TxtR_[size_t(i)]->setGeometry(cl, ct + i * (trh + hueco), cw, trh);
+    TxtR_[0]->setGeometry(cl, ct, cw, trh);
+    TxtR_[1]->setGeometry(cl, int((H - trh) / 5), cw, trh);
+    TxtR_[2]->setGeometry(cl, int((H - trh) / 2.7), cw, trh);
+    TxtR_[3]->setGeometry(cl, int((H - trh) / 1.862), cw, trh);
     const int anchoLetra = Twips(200, this) + 4;
     etiquetas_[4]->setGeometry(cl - anchoLetra - 2, ct, anchoLetra, fontMetrics().height() + 4);
     for (int i = 0; i < 4; ++i)

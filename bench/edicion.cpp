@@ -2,6 +2,7 @@
 // next question, saving one in place, appending one and deleting one. Each repetition starts
 // from the same file; preparing it is not timed.
 #include "edicion.h"
+#include "mediana.h"
 #include "archivotest.h"
 
 #include <QCoreApplication>
@@ -47,20 +48,7 @@ QByteArray TestDe(int preguntas)
 // Median in milliseconds; negative when the file could not be prepared or the operation failed.
 double Mediana(const std::function<bool()> &preparar, const std::function<bool()> &operacion)
 {
-    std::vector<double> tiempos;
-    for (int i = 0; i < kRepeticiones; ++i) {
-        if (!preparar())
-            return -1;
-        QElapsedTimer reloj;
-        reloj.start();
-        const bool ok = operacion();
-        const double ms = double(reloj.nsecsElapsed()) / 1e6;
-        if (!ok)
-            return -1;
-        tiempos.push_back(ms);
-    }
-    std::nth_element(tiempos.begin(), tiempos.begin() + kRepeticiones / 2, tiempos.end());
-    return tiempos[kRepeticiones / 2];
+    return MedianaMs(kRepeticiones, preparar, operacion);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // beside the floor of the same file work done by hand (reading the 500 drawn records one
 // by one and writing a 500-record exam atomically). Building the Tests is not timed.
 #include "examen.h"
+#include "mediana.h"
 #include "aleatorio.h"
 #include "archivotest.h"
 
@@ -99,18 +100,7 @@ bool Suelo(const QDir &dir, const std::vector<Origen> &origenes)
 // Median in milliseconds; negative when the operation failed.
 double Mediana(const std::function<bool()> &operacion)
 {
-    std::vector<double> tiempos;
-    for (int i = 0; i < kRepeticiones; ++i) {
-        QElapsedTimer reloj;
-        reloj.start();
-        const bool ok = operacion();
-        const double ms = double(reloj.nsecsElapsed()) / 1e6;
-        if (!ok)
-            return -1;
-        tiempos.push_back(ms);
-    }
-    std::nth_element(tiempos.begin(), tiempos.begin() + kRepeticiones / 2, tiempos.end());
-    return tiempos[kRepeticiones / 2];
+    return MedianaMs(kRepeticiones, {}, operacion);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Time of the results files at their largest: recording one run against a full table and
 // history, and reading a full history. Each repetition starts from the same files.
 #include "resultados.h"
+#include "mediana.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,20 +52,7 @@ bool Restaurar(const QDir &dir, const Fixture &f)
 // operation failed.
 double Mediana(const QDir &dir, const Fixture &f, const std::function<bool()> &operacion)
 {
-    std::vector<double> tiempos;
-    for (int i = 0; i < kRepeticiones; ++i) {
-        if (!Restaurar(dir, f))
-            return -1;
-        QElapsedTimer reloj;
-        reloj.start();
-        const bool ok = operacion();
-        const double ms = double(reloj.nsecsElapsed()) / 1e6;
-        if (!ok)
-            return -1;
-        tiempos.push_back(ms);
-    }
-    std::nth_element(tiempos.begin(), tiempos.begin() + kRepeticiones / 2, tiempos.end());
-    return tiempos[kRepeticiones / 2];
+    return MedianaMs(kRepeticiones, [&] { return Restaurar(dir, f); }, operacion);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "edicion.h"
 #include "carpetaprueba.h"
+#include "limitearchivo.h"
 #include "errores.h"
 #include "macros.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kLong = RegPregunta::LongRegistro;
 constexpr int kYaExiste = 58;
-// What a child process returns when it could not set up the limit.
-constexpr int kSinLimite = 255;
 
 QByteArray Campo(const QByteArray &texto)
 {
@@ -81,29 +80,6 @@ int Numero(const std::optional<ErrorEdicion> &f)
     return f ? f->error : 0;
 }
 
-// Runs `operacion` in a child whose files cannot grow past `limite` bytes, as on a full
-// disk, and returns the error number it got (kSinLimite when the limit could not be set).
-int ConLimite(qint64 limite, const std::function<int()> &operacion)
-{
-    const pid_t hijo = fork();
-    if (hijo < 0)
-        return -1;
-    if (hijo == 0) {
-        // Without this the first write past the limit kills the child.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r{};
-        if (getrlimit(RLIMIT_FSIZE, &r) != 0)
-            _exit(kSinLimite);
-        r.rlim_cur = rlim_t(limite);
-        if (setrlimit(RLIMIT_FSIZE, &r) != 0)
-            _exit(kSinLimite);
-        _exit(operacion() & 0xFF);
-    }
-    int estado = 0;
-    if (waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado))
-        return -1;
-    return WEXITSTATUS(estado);
-}
 
 } // namespace
 

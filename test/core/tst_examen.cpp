@@ -1,5 +1,6 @@
 #include "aleatorio.h"
 #include "carpetaprueba.h"
+#include "limitearchivo.h"
 #include "errores.h"
 #include "examen.h"
 
@@ -26,8 +27,6 @@
 namespace {
 
 constexpr int kLong = RegPregunta::LongRegistro;
-// What a child process returns when it could not set up the limit.
-constexpr int kSinLimite = 255;
 
 QByteArray Campo(const QByteArray &texto)
 {
@@ -130,29 +129,6 @@ QString Nombre(ResultadoPreparacion r)
     return QString();
 }
 
-// Runs `operacion` in a child whose files cannot grow past `limite` bytes, as on a full
-// disk, and returns the error number it got (kSinLimite when the limit could not be set).
-int ConLimite(qint64 limite, const std::function<int()> &operacion)
-{
-    const pid_t hijo = fork();
-    if (hijo < 0)
-        return -1;
-    if (hijo == 0) {
-        // Without this the first write past the limit kills the child.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r{};
-        if (getrlimit(RLIMIT_FSIZE, &r) != 0)
-            _exit(kSinLimite);
-        r.rlim_cur = rlim_t(limite);
-        if (setrlimit(RLIMIT_FSIZE, &r) != 0)
-            _exit(kSinLimite);
-        _exit(operacion() & 0xFF);
-    }
-    int estado = 0;
-    if (waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado))
-        return -1;
-    return WEXITSTATUS(estado);
-}
 
 // An error number in words; "ninguno" when the call went well.
 QString Error(const std::optional<int> &e)

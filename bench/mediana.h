@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+// Median time in milliseconds of `repeticiones` runs of `operacion`, each after `preparar`
+// (not timed). -1 when a preparation or a run fails.
+inline double MedianaMs(int repeticiones, const std::function<bool()> &preparar,
+                        const std::function<bool()> &operacion)
+{
+    std::vector<double> tiempos;
+    for (int i = 0; i < repeticiones; ++i) {
+        if (preparar && !preparar())
+            return -1;
+        QElapsedTimer reloj;
+        reloj.start();
+        const bool ok = operacion();
+        const double ms = double(reloj.nsecsElapsed()) / 1e6;
+        if (!ok)
+            return -1;
+        tiempos.push_back(ms);
+    }
+    std::nth_element(tiempos.begin(), tiempos.begin() + repeticiones / 2, tiempos.end());
+    return tiempos[size_t(repeticiones / 2)];
+}

@@ -92,12 +92,18 @@ void TstCarpetaDatos::temporalesViejos()
     QTemporaryDir carpeta;
     const QDir d(carpeta.path());
     Escribir(d.filePath(QStringLiteral("Tempora")), "viejo");
-    Escribir(d.filePath(QStringLiteral("rejtem.dio")), "viejo");
+    Escribir(d.filePath(QStringLiteral("TEMPO.exa")), "viejo");
     Escribir(d.filePath(QStringLiteral("Historia.prg")), "mio");
+    // Tests may be called "RejTem" or "LorTem": their files are the user's.
+    const char *const deTests[] = {"rejtem.dio", "RejTem.prg", "LorTem.loo", "lortem.dio", "LORTEM.prg"};
+    for (const char *n : deTests)
+        Escribir(d.filePath(QString::fromLatin1(n)), "mio");
     LimpiarTemporales(carpeta.path());
     QVERIFY(!QFile::exists(d.filePath(QStringLiteral("Tempora"))));
-    QVERIFY(!QFile::exists(d.filePath(QStringLiteral("rejtem.dio"))));
+    QVERIFY(!QFile::exists(d.filePath(QStringLiteral("TEMPO.exa"))));
     QVERIFY(QFile::exists(d.filePath(QStringLiteral("Historia.prg"))));
+    for (const char *n : deTests)
+        QVERIFY2(QFile::exists(d.filePath(QString::fromLatin1(n))), n);
 }
 
 QTEST_APPLESS_MAIN(TstCarpetaDatos)

@@ -167,6 +167,10 @@ void TstResultados::cifras()
     QCOMPARE(c.pctAciertos, pctAciertos);
     QCOMPARE(c.falladas, QLatin1Char(' ') + QString::number(falladas));
     QCOMPARE(c.pctFallos, pctFallos);
+    // The end-of-run message shows the same figures, without the files' leading blanks.
+    QCOMPARE(ResumenEjecucion(contestadas, falladas),
+             QStringLiteral("Aciertos: %1  Fallos: %2  (%3 %)")
+                 .arg(aciertos.trimmed(), QString::number(falladas), pctAciertos.trimmed()));
 }
 
 void TstResultados::fechaYHoraFijas()

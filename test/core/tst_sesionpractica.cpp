@@ -78,6 +78,11 @@ void TstSesionPractica::disposicion()
     const auto r = Disponer(Reg(1), pos, repaso);
     QCOMPARE(QStringList(r.begin(), r.end()).join(QLatin1Char(' ')), letras);
     QCOMPARE(r[size_t(pos - 1)], QStringLiteral("V"));
+
+    // Only blanks are trimmed: a tab or a line break at an end is part of the answer.
+    RegPregunta t = Reg(1);
+    t.Verdadera = QStringLiteral("  \tV\n  ");
+    QCOMPARE(Disponer(t, pos, repaso)[size_t(pos - 1)], QStringLiteral("\tV\n"));
 }
 
 void TstSesionPractica::posicionDesdeAzar_data()

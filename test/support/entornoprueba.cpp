@@ -1,7 +1,10 @@
 #include "entornoprueba.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QWidget>
 
 EntornoPrueba::EntornoPrueba()
 {
@@ -53,4 +56,41 @@ RegPregunta EntornoPrueba::Pregunta(int n)
     r.Falsa3 = QStringLiteral("Falsa tres ") + k;
     r.Explicacion = QStringLiteral("Explicación ") + k;
     return r;
+}
+
+namespace {
+
+QWidget *Foco()
+{
+    QWidget *w = QApplication::focusWidget();
+    if (!w)
+        w = QApplication::activeWindow();
+    if (!w)
+        qWarning("no hay ningún control con el foco");
+    return w;
+}
+
+}  // namespace
+
+void Pulsar(Qt::Key tecla, Qt::KeyboardModifiers mods)
+{
+    if (QWidget *w = Foco())
+        QTest::keyClick(w, tecla, mods);
+}
+
+void Teclear(const QString &texto)
+{
+    for (const QChar c : texto) {
+        if (QWidget *w = Foco())
+            QTest::keyClick(w, c.toLatin1());
+    }
+}
+
+QString CampoLleno(const QString &final)
+{
+    QString t = QStringLiteral("Primera línea.\n");
+    const qsizetype resto = RegPregunta::LongCampo - (t.size() + 1) - final.size();
+    for (qsizetype i = 0; i < resto; ++i)
+        t.append(QLatin1Char(char('a' + i % 26)));
+    return t + final;
 }

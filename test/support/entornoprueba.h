@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+#include <Qt>
 #include <memory>
 
 // A fresh data folder and settings file for one test; the user's own files are never touched.
@@ -41,3 +42,12 @@ public:
     QQueue<double> valores;
     int siembras = 0;
 };
+
+// Keys as a user types them: delivered to the widget that has the focus, from where a key no
+// widget takes climbs to its parents. Sending them to the window instead skips that path.
+void Pulsar(Qt::Key tecla, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void Teclear(const QString &texto);
+
+// A field as full as the files allow (600 characters on disk, a line break counting two),
+// with one line break in it and `final` at its end.
+QString CampoLleno(const QString &final);

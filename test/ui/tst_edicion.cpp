@@ -5,12 +5,14 @@
 #include "dialogosguion.h"
 #include "entornoprueba.h"
 #include "frmimpbox.h"
+#include "frmexp.h"
 #include "frmmac.h"
 #include "frmpr.h"
 #include "textolimitado.h"
 #include "variables.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -88,6 +90,10 @@ private slots:
     void salirYCerrar();
     void testDesaparecido();
     void cajasLimitadas();
+    void teclasUnaVez_data();
+    void teclasUnaVez();
+    void testSinPreguntas();
+    void pistaMientrasElPuntero();
     void menuEdicionYAtajos();
     void macros();
     void crearTest();
@@ -121,13 +127,13 @@ void TstEdicion::entrarYNavegar()
     b.Boton("CmdSeguir")->click();
     QCOMPARE(b.Caja("TxbPe")->toPlainText(), QStringLiteral("Pregunta 2"));
     QCOMPARE(w.LineaEstado(), QStringLiteral("Editar Test    Test: Mini   Nº pregunta en el Test:2"));
-    QTest::keyClick(&w, Qt::Key_End, Qt::ControlModifier);
+    Pulsar(Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(b.v.NumPregActual, 3);
-    QTest::keyClick(&w, Qt::Key_Home, Qt::ControlModifier);
+    Pulsar(Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(b.v.NumPregActual, 1);
-    QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier);
+    Pulsar(Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(b.v.NumPregActual, 2);
-    QTest::keyClick(&w, Qt::Key_PageUp, Qt::ControlModifier);
+    Pulsar(Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(b.v.NumPregActual, 1);
     // In edit mode the letters are text, not answers.
     b.Caja("TxbRe_1")->setFocus();
@@ -198,7 +204,7 @@ void TstEdicion::insertarAlFinal()
     QFETCH(bool, conSeguir);
     Banco b;
     FrmPr &w = b.Editar(QStringLiteral("Largo"), preguntas);
-    QTest::keyClick(&w, Qt::Key_End, Qt::ControlModifier);
+    Pulsar(Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(b.v.NumPregActual, preguntas);
     b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
     if (conSeguir)
@@ -257,7 +263,7 @@ void TstEdicion::suprimir()
     }
     b.dialogos.Limpiar();
     b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
-    QTest::keyClick(&w, Qt::Key_F5);
+    Pulsar(Qt::Key_F5);
     if (preguntas == 1) {
         QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(227)});
         QCOMPARE(b.entorno.Leer(QStringLiteral("Mini.prg")), antes);
@@ -304,7 +310,7 @@ void TstEdicion::comillasEnTodosLosCaminos()
     else if (camino == QLatin1String("insertar"))
         w.Accion(QStringLiteral("MenIns"))->trigger();
     else if (camino == QLatin1String("salvar"))
-        QTest::keyClick(&w, Qt::Key_F4);
+        Pulsar(Qt::Key_F4);
     else if (camino == QLatin1String("salir"))
         b.Boton("CmdSalir")->click();
     else
@@ -322,7 +328,7 @@ void TstEdicion::salirYCerrar()
     FrmPr &w = b.Editar(QStringLiteral("Mini"), 2);
     b.Caja("TxbPe")->setPlainText(QStringLiteral("Nueva pregunta"));
     b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
-    QTest::keyClick(&w, Qt::Key_Escape);
+    Pulsar(Qt::Key_Escape);
     QCOMPARE(b.Preguntas(), QStringList{b.Guardar()});
     QCOMPARE(b.Registro(QStringLiteral("Mini.prg"), 1).Pregunta.trimmed(), QStringLiteral("Nueva pregunta"));
     QCOMPARE(w.Estado(), 0);
@@ -371,19 +377,169 @@ void TstEdicion::testDesaparecido()
 void TstEdicion::cajasLimitadas()
 {
     Banco b;
-    b.Editar(QStringLiteral("Mini"), 1);
-    TextoLimitado *caja = b.Caja("TxbRe_0");
+    b.entorno.Escribir(QStringLiteral("Macros.Vek"), "\"uno\"\r\n");
+    RegPregunta llena = EntornoPrueba::Pregunta(1);
+    llena.Pregunta = CampoLleno(QStringLiteral("[FIN.]"));
+    llena.Explicacion = CampoLleno(QStringLiteral("[FIN.]"));
+    b.entorno.CrearTest(QStringLiteral("Lleno.prg"), {llena, EntornoPrueba::Pregunta(2)});
+    const QByteArray antes = b.entorno.Leer(QStringLiteral("Lleno.prg"));
+    FrmPr &w = b.Abrir();
+    b.ElegirEnSelector(QStringLiteral("Lleno"));
+    w.Accion(QStringLiteral("MenModPre"))->trigger();
+
+    // Loaded whole; typing, pasting and a macro at the start of the full box are refused,
+    // and the caret stays where it was.
+    TextoLimitado *caja = b.Caja("TxbPe");
+    QCOMPARE(caja->toPlainText(), llena.Pregunta);
     caja->setFocus();
-    caja->clear();
-    caja->insertPlainText(QString(5000, QLatin1Char('x')));
-    QCOMPARE(caja->toPlainText().size(), 600);
-    // A line break takes two places, as on disk.
-    caja->setPlainText(QString(300, QLatin1Char('y')) + QLatin1Char('\n') + QString(400, QLatin1Char('z')));
-    QCOMPARE(LongitudEnDisco(caja->toPlainText()), 600);
-    QVERIFY(b.dialogos.Mensajes().isEmpty());
-    caja->setPlainText(QStringLiteral("Agua: H₂O ✓ y €"));
-    QCOMPARE(caja->toPlainText(), QStringLiteral("Agua: HO  y €"));
+    caja->moveCursor(QTextCursor::Start);
+    Teclear(QStringLiteral("NUEVO "));
+    Pulsar(Qt::Key_Return);
+    QGuiApplication::clipboard()->setText(QStringLiteral("pegado"));
+    w.EditarCaja(3);
+    Pulsar(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(caja->toPlainText(), llena.Pregunta);
+    QCOMPARE(caja->textCursor().position(), 0);
+
+    // What does not lengthen the text goes in, and undo still works.
+    QTextCursor c = caja->textCursor();
+    c.setPosition(0);
+    c.setPosition(3, QTextCursor::KeepAnchor);
+    caja->setTextCursor(c);
+    Teclear(QStringLiteral("X"));
+    QVERIFY(caja->toPlainText().startsWith(QStringLiteral("Xmera")));
+    QVERIFY(caja->document()->isUndoAvailable());
+    w.EditarCaja(0);
+    QCOMPARE(caja->toPlainText(), llena.Pregunta);
+    caja->moveCursor(QTextCursor::End);
+    Pulsar(Qt::Key_Backspace);
+    Teclear(QStringLiteral("Z"));
+    QVERIFY(caja->toPlainText().endsWith(QStringLiteral("[FIN.Z")));
+    w.EditarCaja(0);
+    w.EditarCaja(0);
+    QCOMPARE(caja->toPlainText(), llena.Pregunta);
+
+    // Characters the files cannot hold are left out of a paste, and the user is told.
+    TextoLimitado *a = b.Caja("TxbRe_0");
+    a->setFocus();
+    a->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(QStringLiteral(" H₂O ✓ €"));
+    w.EditarCaja(3);
+    QCOMPARE(a->toPlainText(), QStringLiteral("Verdadera 1 HO  €"));
     QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(TextoCaracteresQuitados)});
+    w.EditarCaja(0);
+    b.dialogos.Limpiar();
+
+    // The explanation window shows the whole explanation although its own limit is lower,
+    // refuses typing into it, and closing it unchanged leaves nothing to save.
+    QString vista;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        d->show();
+        QApplication::setActiveWindow(d);
+        if (!QTest::qWaitForWindowActive(d))
+            return -1;
+        auto *exp = qobject_cast<FrmExp *>(d);
+        exp->Caja()->setFocus();
+        exp->Caja()->moveCursor(QTextCursor::Start);
+        Teclear(QStringLiteral("mas "));
+        Pulsar(Qt::Key_3, Qt::ControlModifier);
+        vista = exp->Caja()->toPlainText();
+        Pulsar(Qt::Key_Escape);
+        return d->result();
+    });
+    b.Boton("cmdExp")->click();
+    QCOMPARE(vista, llena.Explicacion);
+    QCOMPARE(b.v.ExplicacionActual, llena.Explicacion);
+    b.Boton("CmdSalir")->click();
+    QCOMPARE(w.Estado(), 0);
+    QVERIFY(b.Preguntas().isEmpty());
+    QCOMPARE(b.entorno.Leer(QStringLiteral("Lleno.prg")), antes);
+
+    // Read-only in a run, the whole text too.
+    FrmExp lectura(b.dialogos, b.v.CarpetaDatos, llena.Explicacion, true, QFont(), Qt::black, nullptr);
+    QCOMPARE(lectura.Texto(), llena.Explicacion);
+}
+
+void TstEdicion::teclasUnaVez_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("desde");
+    QTest::addColumn<int>("hasta");
+    QTest::newRow("Ctrl+RePág") << int(Qt::Key_PageUp) << 15 << 14;
+    QTest::newRow("Ctrl+RePág en la 2") << int(Qt::Key_PageUp) << 2 << 1;
+    QTest::newRow("Ctrl+AvPág") << int(Qt::Key_PageDown) << 8 << 9;
+    QTest::newRow("Ctrl+Inicio") << int(Qt::Key_Home) << 15 << 1;
+    QTest::newRow("Ctrl+Fin") << int(Qt::Key_End) << 3 << 20;
+}
+
+void TstEdicion::teclasUnaVez()
+{
+    // Keys reach the box that has the focus and climb from there, as a user's do.
+    QFETCH(int, tecla);
+    QFETCH(int, desde);
+    QFETCH(int, hasta);
+    Banco b;
+    b.entorno.Escribir(QStringLiteral("Macros.Vek"), "\"uno\"\r\n");
+    FrmPr &w = b.Editar(QStringLiteral("Largo"), 20);
+    for (int i = 1; i < desde; ++i)
+        b.Boton("CmdSeguir")->click();
+    QCOMPARE(b.v.NumPregActual, desde);
+    b.Caja("TxbRe_2")->setFocus();
+    Pulsar(Qt::Key(tecla), Qt::ControlModifier);
+    QCOMPARE(b.v.NumPregActual, hasta);
+    QCOMPARE(b.Caja("TxbPe")->toPlainText(), QStringLiteral("Pregunta %1").arg(hasta));
+    QVERIFY(b.dialogos.Mensajes().isEmpty());
+
+    // A macro goes in once; F6 asks once; F4 saves once.
+    b.Caja("TxbRe_2")->setFocus();
+    b.Caja("TxbRe_2")->moveCursor(QTextCursor::End);
+    Pulsar(Qt::Key_1, Qt::ControlModifier);
+    QVERIFY(b.Caja("TxbRe_2")->toPlainText().endsWith(QStringLiteral("uno")) &&
+            !b.Caja("TxbRe_2")->toPlainText().contains(QStringLiteral("unouno")));
+    Pulsar(Qt::Key_F4);
+    QCOMPARE(b.Registro(QStringLiteral("Largo.prg"), hasta).Falsa2.trimmed(), b.Caja("TxbRe_2")->toPlainText());
+    b.dialogos.respuestas.enqueue(Dialogos::Respuesta::No);
+    Pulsar(Qt::Key_F6);
+    QCOMPARE(b.Preguntas().size(), 1);
+    QCOMPARE(b.Cuenta(QStringLiteral("Largo.prg")), 20);
+    QCOMPARE(w.Estado(), 4);
+}
+
+void TstEdicion::testSinPreguntas()
+{
+    // A 0-byte Test is edited as a new one: one blank question, no number past the end.
+    Banco b;
+    b.entorno.Escribir(QStringLiteral("Vacio.prg"), QByteArray());
+    FrmPr &w = b.Abrir();
+    b.ElegirEnSelector(QStringLiteral("Vacio"));
+    w.Accion(QStringLiteral("MenModPre"))->trigger();
+    QCOMPARE(w.Estado(), 4);
+    QCOMPARE(b.Cuenta(QStringLiteral("Vacio.prg")), 1);
+    b.Caja("TxbPe")->setFocus();
+    Teclear(QStringLiteral("Capital de Francia"));
+    Pulsar(Qt::Key_F4);
+    b.dialogos.respuestas.enqueue(Dialogos::Respuesta::No);   // no new question at the end
+    b.Boton("CmdSeguir")->click();
+    QCOMPARE(b.v.NumPregActual, 1);
+    QCOMPARE(b.Registro(QStringLiteral("Vacio.prg"), 1).Pregunta.trimmed(), QStringLiteral("Capital de Francia"));
+    QCOMPARE(b.Preguntas().size(), 1);
+    QVERIFY(b.Preguntas().at(0).startsWith(CargarTexto(119)));
+    QVERIFY(b.dialogos.Mensajes().isEmpty());
+}
+
+void TstEdicion::pistaMientrasElPuntero()
+{
+    // The mouse over a box shows its hint; leaving it brings the state line back, with the
+    // number of the question reached meanwhile.
+    Banco b;
+    FrmPr &w = b.Editar(QStringLiteral("Mini"), 3);
+    QTest::mouseMove(b.Caja("TxbRe_0"));
+    QTRY_COMPARE(w.LineaEstado(), CargarTexto(89));
+    b.Caja("TxbRe_0")->setFocus();
+    Pulsar(Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(b.v.NumPregActual, 2);
+    QTest::mouseMove(w.findChild<QWidget *>(QStringLiteral("area")), QPoint(2, 2));
+    QTRY_COMPARE(w.LineaEstado(), QStringLiteral("Editar Test    Test: Mini   Nº pregunta en el Test:2"));
 }
 
 void TstEdicion::menuEdicionYAtajos()
@@ -540,11 +696,18 @@ void TstEdicion::comandoOculto()
     Banco b;
     FrmPr &w = b.Abrir();
     b.dialogos.textos.enqueue(std::nullopt);
-    QTest::keyClick(&w, Qt::Key_Escape, Qt::ShiftModifier);
+    Pulsar(Qt::Key_Escape, Qt::ShiftModifier);
     QCOMPARE(b.dialogos.vistos.size(), 1);
     QCOMPARE(b.dialogos.vistos.first().tipo, QStringLiteral("texto"));
     QVERIFY(b.dialogos.vistos.first().texto.endsWith(CargarTexto(238)));
     QVERIFY(w.isVisible());
+
+    // In student mode it answers nothing at all.
+    b.dialogos.Limpiar();
+    b.v.ModoProfesor = false;
+    b.dialogos.textos.enqueue(std::nullopt);
+    Pulsar(Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(b.dialogos.vistos.isEmpty());
 }
 
 QTEST_MAIN(TstEdicion)

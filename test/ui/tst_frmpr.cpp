@@ -201,7 +201,7 @@ void TstFrmPr::practica_completa()
     QVERIFY(b.Hijo<QToolBar>("tlbpr")->isHidden());
     QVERIFY(!w.Accion(QStringLiteral("MenTestn"))->isEnabled());
     QVERIFY(w.Accion(QStringLiteral("MenOpcion"))->isEnabled());
-    QCOMPARE(w.LineaEstado(), QStringLiteral("Test    Test: Mini   Nº pregunta en el Test:1"));
+    QCOMPARE(w.LineaEstado(), QStringLiteral("Test    Test: Mini   Nº pregunta en el Test:1 de 3"));
     QCOMPARE(b.Caja("TxbPe"), QStringLiteral("Pregunta 1"));
     QCOMPARE(b.Caja("TxbRe_0"), QStringLiteral("Verdadera 1"));
     QCOMPARE(b.Caja("TxbRe_1"), QStringLiteral("Falsa uno 1"));
@@ -251,7 +251,7 @@ void TstFrmPr::practica_completa()
     // After the last question Siguiente ends the Test.
     b.dialogos.Limpiar();
     b.Hijo<QPushButton>("CmdSiguienteP")->click();
-    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(14)});
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(14) + QStringLiteral("\rAciertos: 1  Fallos: 2  (33 %)")});
     QCOMPARE(w.Estado(), 0);
     QCOMPARE(b.v.NumPregActual, 0);
     QCOMPARE(w.LineaEstado(), CargarTexto(351));
@@ -272,36 +272,36 @@ void TstFrmPr::practica_teclas()
     w.MenSes();
 
     // The letter answers whatever shift key is held.
-    QTest::keyClick(&w, Qt::Key_B, Qt::ShiftModifier);
+    Pulsar(Qt::Key_B, Qt::ShiftModifier);
     QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(4)});
     QCOMPARE(b.Color(1), QColor(Qt::blue));
 
-    QTest::keyClick(&w, Qt::Key_PageDown);
+    Pulsar(Qt::Key_PageDown);
     QCOMPARE(b.v.NumPregActual, 2);
     // Keypad 4 answers D; the digit row does not.
-    QTest::keyClick(&w, Qt::Key_4);
+    Pulsar(Qt::Key_4);
     QCOMPARE(b.dialogos.Mensajes().size(), 1);
-    QTest::keyClick(&w, Qt::Key_4, Qt::KeypadModifier);
+    Pulsar(Qt::Key_4, Qt::KeypadModifier);
     QCOMPARE(b.dialogos.Mensajes().last(), Fallo('B'));
     QCOMPARE(b.Color(3), QColor(Qt::red));
 
     // Keypad + is Siguiente; plain + is not.
-    QTest::keyClick(&w, Qt::Key_Plus);
+    Pulsar(Qt::Key_Plus);
     QCOMPARE(b.v.NumPregActual, 2);
-    QTest::keyClick(&w, Qt::Key_Plus, Qt::KeypadModifier);
+    Pulsar(Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(b.v.NumPregActual, 3);
     // Page Down does nothing while Siguiente is hidden.
-    QTest::keyClick(&w, Qt::Key_PageDown);
+    Pulsar(Qt::Key_PageDown);
     QCOMPARE(b.v.NumPregActual, 3);
 
     // Alt+C answers C, although Alt with a letter also opens menus.
-    QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+    Pulsar(Qt::Key_C, Qt::AltModifier);
     QCOMPARE(b.dialogos.Mensajes().size(), 3);
     QCOMPARE(b.Color(1), QColor(Qt::blue));
     QCOMPARE(b.Color(2), QColor(Qt::red));
 
     // Esc is Salir.
-    QTest::keyClick(&w, Qt::Key_Escape);
+    Pulsar(Qt::Key_Escape);
     QCOMPARE(w.Estado(), 0);
 }
 
@@ -349,7 +349,7 @@ void TstFrmPr::practica_explicacionSoloLectura()
         return exp->Texto() == visto ? int(QDialog::Accepted) : -1;
     });
     // Alt+X is the button's access key, though the switched-off Exam menu has it too.
-    QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
+    Pulsar(Qt::Key_X, Qt::AltModifier);
     QCOMPARE(visto, QStringLiteral("Explicación 7"));
     QVERIFY(soloLectura);
     QCOMPARE(titulo, QStringLiteral("Sabelotín Test y Vovurizi Explicación"));

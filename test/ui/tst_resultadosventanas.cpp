@@ -3,6 +3,7 @@
 #include "catalogo.h"
 #include "dialogosguion.h"
 #include "entornoprueba.h"
+#include "frmexp.h"
 #include "frmgrf.h"
 #include "frmhis.h"
 #include "frmpr.h"
@@ -95,7 +96,9 @@ void TstResultadosVentanas::finDelTestRegistra()
     b.Siguiente();
     b.Responder(2);
     b.Siguiente();
-    QCOMPARE(b.dialogos.Mensajes().last(), CargarTexto(14));
+    // The end message gives the figures that are recorded below.
+    QCOMPARE(b.dialogos.Mensajes().last(),
+             CargarTexto(14) + QStringLiteral("\rAciertos: 1  Fallos: 2  (33 %)"));
     QCOMPARE(w.Estado(), 0);
     QCOMPARE(b.entorno.Leer(QStringLiteral("Mini.con")), QByteArray("0\r\n"));
     QCOMPARE(b.entorno.Leer(QStringLiteral("Mini.dio")), QByteArray("0\r\n2\r\n0\r\n"));
@@ -164,7 +167,7 @@ void TstResultadosVentanas::repasoDeFalladas()
 
     QCOMPARE(w.Estado(), 3);
     QCOMPARE(b.Pregunta(), QStringLiteral("Pregunta 4"));
-    QCOMPARE(w.LineaEstado(), QStringLiteral("Repetir falladas en el último Test    Test: Mini   Nº pregunta en el Test:4"));
+    QCOMPARE(w.LineaEstado(), QStringLiteral("Repetir falladas en el último Test    Test: Mini   Nº pregunta en el Test:4 de 8"));
     // The review's own row for position 3: Falsa3, Falsa1, Verdadera, Falsa2.
     QCOMPARE(w.findChild<TextoLimitado *>(QStringLiteral("TxbRe_0"))->toPlainText(), QStringLiteral("Falsa tres 4"));
     b.Responder(0);   // wrong: nothing is listed
@@ -174,6 +177,18 @@ void TstResultadosVentanas::repasoDeFalladas()
     b.Siguiente();
     QCOMPARE(b.Pregunta(), QStringLiteral("Pregunta 8"));
     b.Responder(2);
+    // The last one's explanation can still be read; Siguiente ends the review.
+    QCOMPARE(b.dialogos.Mensajes().last(), CargarTexto(4));
+    QCOMPARE(w.Estado(), 3);
+    QVERIFY(w.findChild<QPushButton *>(QStringLiteral("cmdExp"))->isVisible());
+    QString explicacion;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        explicacion = qobject_cast<FrmExp *>(d)->Texto();
+        return int(QDialog::Accepted);
+    });
+    w.findChild<QPushButton *>(QStringLiteral("cmdExp"))->click();
+    QCOMPARE(explicacion, QStringLiteral("Explicación 8"));
+    b.Siguiente();
     QCOMPARE(b.dialogos.Mensajes().last(), CargarTexto(14));
     QCOMPARE(w.Estado(), 0);
     QCOMPARE(w.LineaEstado(), CargarTexto(351));

@@ -89,7 +89,9 @@ bool PrepararCarpetaDatos(const QString &carpeta, const QString &origen, QString
 
 void LimpiarTemporales(const QString &carpeta)
 {
-    for (const char *n : {"Tempora", "RejTem.dio", "LorTem.loo", "Tempo.exa"}) {
+    // Only names no Test can own: a Test called "RejTem" or "LorTem" keeps its N.dio and
+    // N.loo. Results files are replaced atomically now, so those two are never left behind.
+    for (const char *n : {"Tempora", "Tempo.exa"}) {
         const QString real = ResolverNombre(carpeta, QString::fromLatin1(n));
         if (!real.isEmpty())
             QFile::remove(QDir(carpeta).filePath(real));

@@ -394,6 +394,10 @@ constexpr Entrada kCatalogo[] = {
     {512, "Se han quitado del texto los caracteres que el Test no puede guardar."},
     // Leaving the editor when its Test has gone.
     {513, "¿Salir sin guardar la pregunta?"},
+    // The figures of a run, shown with the end-of-Test message.
+    {514, "Aciertos: %1  Fallos: %2  (%3 %)"},
+    // After the question number in a run: " de " and the Test's size.
+    {515, " de "},
 };
 
 constexpr bool Ordenado()

@@ -17,3 +17,5 @@ inline QString NombreProducto() { return QStringLiteral("Sabelotín Test y Vovur
 constexpr int TextoSistema = 511;   // "Para Linux", shown in the About box
 constexpr int TextoCaracteresQuitados = 512;
 constexpr int TextoSalirSinGuardar = 513;
+constexpr int TextoCifrasEjecucion = 514;
+constexpr int TextoDeTotal = 515;

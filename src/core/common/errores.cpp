@@ -1,5 +1,7 @@
 #include "errores.h"
 
+#include "catalogo.h"
+
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -145,7 +147,7 @@ QString MotivoError(int numero)
     case PermisoDenegado:
     case AccesoRuta:
     case RutaNoEncontrada:
-        return QStringLiteral("Falta el archivo");
+        return CargarTexto(33);
     default:
         return QStringLiteral("Error nº: ") + QString::number(numero) + QStringLiteral(". ")
                + DescripcionError(numero);

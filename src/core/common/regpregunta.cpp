@@ -94,3 +94,11 @@ QString RecortarDerecha(const QString &s)
         --fin;
     return s.left(fin);
 }
+
+QString RecortarBlancos(const QString &s)
+{
+    qsizetype inicio = 0;
+    while (inicio < s.size() && s.at(inicio) == QLatin1Char(' '))
+        ++inicio;
+    return RecortarDerecha(s.mid(inicio));
+}

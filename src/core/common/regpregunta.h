@@ -33,3 +33,5 @@ struct RegPregunta {
 qsizetype LongitudEnDisco(QStringView texto);
 
 QString RecortarDerecha(const QString &s);
+// Blanks removed on both sides; tabs and line breaks at the ends are text and stay.
+QString RecortarBlancos(const QString &s);

@@ -9,10 +9,10 @@
 
 std::array<QString, 4> Disponer(const RegPregunta &r, int pos, bool repaso)
 {
-    const QString v = r.Verdadera.trimmed();
-    const QString f1 = r.Falsa1.trimmed();
-    const QString f2 = r.Falsa2.trimmed();
-    const QString f3 = r.Falsa3.trimmed();
+    const QString v = RecortarBlancos(r.Verdadera);
+    const QString f1 = RecortarBlancos(r.Falsa1);
+    const QString f2 = RecortarBlancos(r.Falsa2);
+    const QString f3 = RecortarBlancos(r.Falsa3);
     switch (pos) {
     case 1:
         return {v, f1, f2, f3};
@@ -58,7 +58,8 @@ SesionPractica::Paso SesionPractica::Mostrar(const QString &nombre, int numero, 
         error_ = test.Error();
         return Paso::ErrorLectura;
     }
-    pantalla_.pregunta = reg->Pregunta.trimmed();
+    total_ = std::max(0, test.NumPreguntas());
+    pantalla_.pregunta = RecortarBlancos(reg->Pregunta);
     azar_.Sembrar();
     v_.PosCorrecta = PosicionDesdeAzar(azar_.Siguiente());
     pantalla_.respuestas = Disponer(*reg, v_.PosCorrecta, repaso);

@@ -40,6 +40,8 @@ public:
     Paso SacarPregFalladas(int &indiceRepaso);
     const Pantalla &pantalla() const { return pantalla_; }
     int error() const { return error_; }
+    // Questions in the Test of the question on screen.
+    int TotalPreguntas() const { return total_; }
     // Full path of the Test of the run, resolved without regard to case.
     QString RutaTest(const QString &nombre) const;
 
@@ -56,4 +58,5 @@ private:
     FuenteAleatoria &azar_;
     Pantalla pantalla_;
     int error_ = 0;
+    int total_ = 0;
 };

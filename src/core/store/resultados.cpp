@@ -1,6 +1,7 @@
 #include "resultados.h"
 
 #include "campos.h"
+#include "catalogo.h"
 #include "configuracion.h"
 #include "errores.h"
 #include "rutas.h"
@@ -202,6 +203,12 @@ CifrasEjecucion CalcularCifras(int contestadas, int falladas)
     c.pctFallos = TextoNumero(RedondeoPar(pct));
     c.pctAciertos = TextoNumero(RedondeoPar(100 - pct));
     return c;
+}
+
+QString ResumenEjecucion(int contestadas, int falladas)
+{
+    const CifrasEjecucion c = CalcularCifras(contestadas, falladas);
+    return CargarTexto(TextoCifrasEjecucion).arg(c.aciertos.trimmed(), c.falladas.trimmed(), c.pctAciertos.trimmed());
 }
 
 QString TextoFecha(const QDateTime &momento)

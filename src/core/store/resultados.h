@@ -22,6 +22,8 @@ struct CifrasEjecucion {
 // Failure % = failed / answered x 100 to the nearest integer (a half to even); hit % is 100
 // minus the exact failure % rounded the same way. With nothing answered both are 0.
 CifrasEjecucion CalcularCifras(int contestadas, int falladas);
+// "Aciertos: n  Fallos: m  (p %)": the figures of a run as they are recorded.
+QString ResumenEjecucion(int contestadas, int falladas);
 // Dates and times in fixed formats, whatever the locale: dd/MM/yyyy and HH:mm.
 QString TextoFecha(const QDateTime &momento);
 QString TextoHora(const QDateTime &momento);

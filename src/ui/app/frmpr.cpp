@@ -72,7 +72,6 @@ void FrmPr::CrearControles()
     area_->setObjectName(QStringLiteral("area"));
     area_->setAutoFillBackground(true);
     area_->setMouseTracking(true);
-    area_->installEventFilter(this);
     setCentralWidget(area_);
 
     auto etiqueta = [this](QWidget *padre, const QString &texto, int i) {
@@ -81,7 +80,6 @@ void FrmPr::CrearControles()
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, Qt::red);
         l->setPalette(p);
-        l->installEventFilter(this);
         return l;
     };
     auto caja = [this](QWidget *padre, const QString &nombre) {
@@ -90,7 +88,6 @@ void FrmPr::CrearControles()
         t->setReadOnly(true);
         t->setEnabled(false);
         t->hide();
-        t->installEventFilter(this);
         connect(t, &TextoLimitado::CaracteresQuitados, this,
                 [this] { dialogos_.Mensaje(this, CargarTexto(TextoCaracteresQuitados)); });
         return t;
@@ -98,13 +95,11 @@ void FrmPr::CrearControles()
 
     Frame1_ = new QGroupBox(CargarTexto(216), area_);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
-    Frame1_->installEventFilter(this);
     TxbPe_ = caja(Frame1_, QStringLiteral("TxbPe"));
     Label1_[4] = etiqueta(Frame1_, QStringLiteral("P :"), 4);
 
     Frame2_ = new QGroupBox(CargarTexto(217), area_);
     Frame2_->setObjectName(QStringLiteral("Frame2"));
-    Frame2_->installEventFilter(this);
     static const char *const letras[] = {"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i) {
         const QString letra = QString::fromLatin1(letras[i]);
@@ -115,7 +110,6 @@ void FrmPr::CrearControles()
         b->setCursor(Qt::PointingHandCursor);
         b->setAutoFillBackground(true);
         b->setFocusPolicy(Qt::TabFocus);
-        b->installEventFilter(this);
         b->hide();
         connect(b, &QPushButton::clicked, this, [this, i] { Responder(i); });
         cmdabcd_[size_t(i)] = b;
@@ -274,11 +268,16 @@ void FrmPr::MostrarEstado()
         StbBarMen_->setText(CargarTexto(351));
         break;
     case Practica:
-        StbBarMen_->setText(LineaPregunta(79, v_.TestActual) + QStringLiteral("   ") + CargarTexto(67) + n);
+        StbBarMen_->setText(LineaPregunta(79, v_.TestActual) + QStringLiteral("   ") + CargarTexto(67) + n +
+                            CargarTexto(TextoDeTotal) + QString::number(sesion_.TotalPreguntas()));
         break;
     case Edicion:
         if (!StbBarMen_->text().contains(CargarTexto(157)))
             StbBarMen_->setText(LineaPregunta(157, v_.TestActual) + QStringLiteral("   ") + CargarTexto(67) + n);
+        break;
+    case RepasoFallos:
+        StbBarMen_->setText(LineaPregunta(80, v_.UltimoTest) + QStringLiteral("   ") + CargarTexto(67) + n +
+                            CargarTexto(TextoDeTotal) + QString::number(sesion_.TotalPreguntas()));
         break;
     default:
         StbBarMen_->setText(LineaPregunta(80, v_.UltimoTest) + QStringLiteral("   ") + CargarTexto(67) + n);
@@ -308,6 +307,14 @@ void FrmPr::PistaCampo(QObject *o)
     }
 }
 
+bool FrmPr::PrimerDestino(const QObject *o) const
+{
+    // A key that no widget takes climbs from the focused widget through its parents, and the
+    // application's filter sees it at every step: it is judged once, where it starts.
+    const QWidget *foco = QApplication::focusWidget();
+    return o == (foco ? foco : static_cast<const QObject *>(this));
+}
+
 bool FrmPr::eventFilter(QObject *o, QEvent *e)
 {
     switch (e->type()) {
@@ -315,7 +322,8 @@ bool FrmPr::eventFilter(QObject *o, QEvent *e)
         auto *w = qobject_cast<QWidget *>(o);
         // The window sees every key before its controls; only keys meant for this window
         // (not for a dialog above it) count.
-        if (w && w->window() == this && isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+        if (w && PrimerDestino(o) && w->window() == this && isActiveWindow() &&
+            QApplication::activeModalWidget() == nullptr) {
             bool consumida = false;
             ComprobarTeclas(static_cast<QKeyEvent *>(e), consumida);
             if (consumida)
@@ -326,7 +334,7 @@ bool FrmPr::eventFilter(QObject *o, QEvent *e)
     case QEvent::ShortcutOverride: {
         // In a run the answer keys beat any menu shortcut or access key (Alt+A is also
         // the Help menu): claim them so they arrive as key presses.
-        auto *w = qobject_cast<QWidget *>(o);
+        auto *w = PrimerDestino(o) ? qobject_cast<QWidget *>(o) : nullptr;
         auto *k = static_cast<QKeyEvent *>(e);
         if (w && w->window() == this && (estado_ == Practica || estado_ == RepasoFallos) &&
             k->key() >= Qt::Key_A && k->key() <= Qt::Key_D) {
@@ -360,6 +368,11 @@ bool FrmPr::eventFilter(QObject *o, QEvent *e)
                  std::find(Label1_.begin(), Label1_.end(), o) != Label1_.end() ||
                  std::find(cmdabcd_.begin(), cmdabcd_.end(), o) != cmdabcd_.end())
             MostrarEstado();
+        break;
+    case QEvent::Leave:
+        // A box's hint lasts while the pointer is over it.
+        if (EnEdicion() && (o == TxbPe_ || std::find(TxbRe_.begin(), TxbRe_.end(), o) != TxbRe_.end()))
+            StbBarMen_->setText(TextoEstadoEdicion());
         break;
     default:
         break;
@@ -401,16 +414,22 @@ void FrmPr::ComprobarTeclas(QKeyEvent *k, bool &consumida)
             }
             return;
         case Qt::Key_PageUp:
-            if (CmdRetroceder_->isVisible())
+            if (CmdRetroceder_->isVisible()) {
                 CmdRetroceder();
+                consumida = true;
+            }
             return;
         case Qt::Key_End:
-            if (CmdRetroceder_->isVisible())
+            if (CmdRetroceder_->isVisible()) {
                 IrUltimaPregunta();
+                consumida = true;
+            }
             return;
         case Qt::Key_Home:
-            if (CmdRetroceder_->isVisible())
+            if (CmdRetroceder_->isVisible()) {
                 IrPrimeraPregunta();
+                consumida = true;
+            }
             return;
         default:
             if (k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9 && !(k->modifiers() & Qt::KeypadModifier) &&

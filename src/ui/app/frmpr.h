@@ -147,6 +147,7 @@ private:
     QPlainTextEdit *CajaActiva() const;
     QString CodigoOculto() const;
     bool AtajoDeMenu(const QKeyEvent *k) const;
+    bool PrimerDestino(const QObject *o) const;
     void RecuperarModo();
     std::function<void(int)> AyudaEnTema();
 

@@ -130,6 +130,14 @@ void FrmPr::MenModPre()
         dialogos_.FinDelPrograma(this, MensajeFalta(v_.TestActual));
         return;
     }
+    // A Test without questions is edited as a new one: one blank question to write in.
+    if (ArchivoTest(RutaTestActual()).NumPreguntas() == 0) {
+        if (const auto fallo = GuardarPregunta(RutaTestActual(), 1, RegPregunta())) {
+            estado_ = Inactivo;
+            dialogos_.Mensaje(this, CargarTexto(41) + QLatin1Char('\r') + DescripcionError(fallo->error));
+            return;
+        }
+    }
     estado_ = Edicion;
     v_.NumPregActual = 1;
     MostrarCuadros();
@@ -155,8 +163,13 @@ void FrmPr::CmdSeguir()
 {
     if (!EnEdicion() || !TestPresente())
         return;
-    const int cuenta = ArchivoTest(RutaTestActual()).NumPreguntas();
-    if (v_.NumPregActual != cuenta) {
+    ArchivoTest test(RutaTestActual());
+    const int cuenta = test.NumPreguntas();
+    if (cuenta < 0) {
+        AvisarFalloEscritura(test.Error());
+        return;
+    }
+    if (v_.NumPregActual < cuenta) {
         if (!GuardarSiCambiada())
             return;
         ++v_.NumPregActual;
@@ -426,6 +439,9 @@ void FrmPr::InsertarMacro(int n)
 
 void FrmPr::ComandoOculto()
 {
+    // A student must not reach a file dialog or the word processor through it.
+    if (!v_.ModoProfesor)
+        return;
     const QString prompt = QStringLiteral("Abrir una copia de seguridad (*.cig)\nen el procesador de textos.\n\n") +
                            CargarTexto(238);
     const auto codigo = dialogos_.PedirTexto(this, QStringLiteral("SABELOTÍN"), prompt, QString());

@@ -82,7 +82,9 @@ void FrmPr::SacarNuevaPreg()
         PonerPregunta();
         break;
     case SesionPractica::Paso::FinDelTest:
-        dialogos_.Mensaje(this, CargarTexto(14));
+        dialogos_.Mensaje(this, v_.NumContestadas > 0 ? CargarTexto(14) + QLatin1Char('\r') +
+                                                            ResumenEjecucion(v_.NumContestadas, v_.NumFalladas)
+                                                      : CargarTexto(14));
         TerminarPractica();
         break;
     case SesionPractica::Paso::TestDesaparecido:
@@ -122,13 +124,8 @@ void FrmPr::Responder(int i)
     }
 
     if (repasoFalladas_) {
-        if (indiceRepaso_ < v_.NumFalladas) {
-            TrasResponder();
-        } else {
-            dialogos_.Mensaje(this, CargarTexto(14));
-            indiceRepaso_ = 0;
-            VolverAInactivo();
-        }
+        // The last one too: its explanation can still be read; Siguiente ends the review.
+        TrasResponder();
         return;
     }
     TrasResponder();
@@ -154,7 +151,13 @@ void FrmPr::CmdSiguienteP()
     if (estado_ == Practica) {
         SacarNuevaPreg();
     } else if (estado_ == RepasoFallos) {
-        SacarPregFalladas();
+        if (indiceRepaso_ < v_.NumFalladas) {
+            SacarPregFalladas();
+        } else {
+            dialogos_.Mensaje(this, CargarTexto(14));
+            indiceRepaso_ = 0;
+            VolverAInactivo();
+        }
     }
 }
 

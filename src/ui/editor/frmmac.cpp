@@ -17,6 +17,8 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Only what "Macros.Vek" can hold is typed at all.
@@ -47,7 +49,8 @@ FrmMac::FrmMac(Dialogos &dialogos, const QString &carpeta, const TextosMacros &m
         etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto *t = new QLineEdit((macros)[size_t(i)]);
         t->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        t->setMaxLength(60);
+        // A longer text from the file is shown whole; the limit stops typing only.
+        t->setMaxLength(std::max(60, int((macros)[size_t(i)].size())));
         t->setValidator(validador);
         t->setMinimumWidth(t->fontMetrics().averageCharWidth() * 60);
         etiqueta->setBuddy(t);

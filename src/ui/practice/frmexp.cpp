@@ -35,6 +35,8 @@ FrmExp::FrmExp(Dialogos &dialogos, const QString &carpetaDatos, const QString &t
     txtExp_->setReadOnly(soloLectura);
     txtExp_->setMinimumSize(560, 300);
     txtExp_->installEventFilter(this);
+    connect(txtExp_, &TextoLimitado::CaracteresQuitados, this,
+            [this] { dialogos_.Mensaje(this, CargarTexto(TextoCaracteresQuitados)); });
 
     cmdSalir_ = new QPushButton(CargarTexto(12));
     cmdSalir_->setObjectName(QStringLiteral("CmdSalir"));
@@ -79,8 +81,7 @@ void FrmExp::InsertarMacro(int n)
     }
     const QString texto = (*macros)[size_t(n - 1)];
     QGuiApplication::clipboard()->setText(texto);
-    if (!txtExp_->isReadOnly())
-        txtExp_->insertPlainText(texto);
+    txtExp_->Insertar(texto);
 }
 
 bool FrmExp::eventFilter(QObject *o, QEvent *e)

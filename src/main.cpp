@@ -4,11 +4,13 @@
 #include "configuracion.h"
 #include "dialogos.h"
 #include "frmpr.h"
+#include "guardado.h"
 #include "medidaarranque.h"
 #include "variables.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -19,6 +21,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Temporaries older than this were left by a save that never finished.
+    const QDateTime inicio = QDateTime::currentDateTime();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Sabelotin"));
     QCoreApplication::setApplicationName(QStringLiteral("SABELOTÍN"));
@@ -56,6 +60,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     LimpiarTemporales(v.CarpetaDatos);
+    LimpiarTemporalesDeGuardado(v.CarpetaDatos, inicio);
 
     DialogosQt dialogos;
     AleatorioSistema azar;

@@ -75,9 +75,13 @@ void TstCampos::leerCampos_data()
         << QByteArray("\"a\",\"sin cerrar")
         << QStringList{QStringLiteral("a"), QStringLiteral("sin cerrar")};
     // The quote runs on across line ends until the data ends.
-    QTest::newRow("comilla abierta hasta el final")
+    // A quote left open ends with its line, so the rows after it are read.
+    QTest::newRow("comilla abierta acaba con su línea")
         << QByteArray("\"a\r\nb,c\r\n")
-        << QStringList{QStringLiteral("a\r\nb,c\r\n")};
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    QTest::newRow("comilla sola en su línea")
+        << QByteArray("\"\r\n\"x\",\"y\"\r\n")
+        << QStringList{QString(), QStringLiteral("x"), QStringLiteral("y")};
     QTest::newRow("fila parcial")
         << kFilaResultados.left(29)
         << QStringList{QStringLiteral("Historia.prg"), QStringLiteral(" 10"),

@@ -99,6 +99,8 @@ private slots:
     void guardarEnSuSitio();
     void anadir_data();
     void anadir();
+    void prepararParaEditar_data();
+    void prepararParaEditar();
     void numeroFuera_data();
     void numeroFuera();
     void sinArchivo_data();
@@ -298,6 +300,33 @@ void TstEdicion::anadir()
     // The partial record is replaced: nothing shifted, nothing left after the new one.
     QCOMPARE(Contenido(QStringLiteral("Historia.prg")), TestDe(previas) + kNuevo);
     QCOMPARE(Entradas(), QStringList{QStringLiteral("Historia.prg")});
+}
+
+void TstEdicion::prepararParaEditar_data()
+{
+    QTest::addColumn<QByteArray>("antes");
+    QTest::addColumn<QByteArray>("despues");
+
+    QTest::newRow("entero") << TestDe(3) << TestDe(3);
+    // An append cut short must not shift the appends after it.
+    QTest::newRow("registro a medias") << TestDe(3) + QByteArray(1000, 'z') << TestDe(3);
+    QTest::newRow("casi entero") << TestDe(1) + QByteArray(kLong - 1, 'z') << TestDe(1);
+    // No questions: one blank question, as a new Test has.
+    QTest::newRow("vacío") << QByteArray() << RegPregunta().ABytes();
+    QTest::newRow("unos bytes solo") << QByteArray(7, 'z') << RegPregunta().ABytes();
+}
+
+void TstEdicion::prepararParaEditar()
+{
+    QFETCH(QByteArray, antes);
+    QFETCH(QByteArray, despues);
+    QVERIFY(Escribir(QStringLiteral("Historia.prg"), antes));
+    QCOMPARE(Texto(PrepararTestParaEditar(RutaTest())), QString());
+    QCOMPARE(Contenido(QStringLiteral("Historia.prg")), despues);
+    // A Test that has gone is not made again.
+    QVERIFY(QFile::remove(RutaTest()));
+    QVERIFY(PrepararTestParaEditar(RutaTest()).has_value());
+    QVERIFY(!QFile::exists(RutaTest()));
 }
 
 void TstEdicion::numeroFuera_data()

@@ -1,5 +1,6 @@
 #include "errores.h"
 #include "carpetaprueba.h"
+#include "campos.h"
 #include "resultados.h"
 
 #include <QDir>
@@ -105,6 +106,7 @@ private slots:
     void rejillaDanada();
     void historialConLineaParcial_data();
     void historialConLineaParcial();
+    void historialConComillaSuelta();
     void sinNombreOSinRespuestas_data();
     void sinNombreOSinRespuestas();
     void fallaAMedias_data();
@@ -421,10 +423,14 @@ void TstResultados::rejillaDanada_data()
     QTest::newRow("última fila a medias") << Fila("A.prg") + Fila("B.prg").left(30) << QStringList{a};
     QTest::newRow("fila a medias en medio")
         << Fila("A.prg") + Fila("B.prg").left(19) + "\r\n" + Fila("C.prg") << QStringList{a, c};
-    // The open quote swallows the next row's opening one: that row is lost, not misnamed.
+    // An open quote costs its own row only: the rows after it are read, none misnamed.
     QTest::newRow("comilla abierta en medio")
         << Fila("A.prg") + Fila("B.prg").left(22) + "\r\n" + Fila("C.prg") + Fila("D.prg")
-        << QStringList{a, QStringLiteral("D.prg")};
+        << QStringList{a, c, QStringLiteral("D.prg")};
+    // A quote inside a bare name could not be written back as it was: the row goes.
+    QTest::newRow("comilla dentro de un nombre sin comillas")
+        << Fila("A.prg") + QByteArray("g\",\" 1\",\" 1\",\" 100\",\" 0\",\" 0\",\"01/01/2026\",\"10:00\"\r\n") + Fila("C.prg")
+        << QStringList{a, c};
     QTest::newRow("sin la comilla final") << Fila("A.prg") + "\"B.prg\",\" 10\",\" 7" << QStringList{a};
     QTest::newRow("comilla perdida tras el nombre")
         << Fila("A.prg") + Fila("B.prg").replace("B.prg\"", "B.prg") + Fila("C.prg") << QStringList{a, c};
@@ -477,6 +483,19 @@ void TstResultados::historialConLineaParcial()
     const QByteArray nuevo = conservado + FilaHistorial(e);
     QCOMPARE(Contenido(QStringLiteral("Historia.loo")), nuevo);
     QCOMPARE(LeerHistorial(dir_, QStringLiteral("Historia.loo")).size(), nuevo.count("\r\n"));
+}
+
+void TstResultados::historialConComillaSuelta()
+{
+    // A stray quote on a line of its own must not hide the runs recorded after it.
+    QVERIFY(Escribir(QStringLiteral("Historia.loo"), QByteArray("\"\r\n") + kHist1));
+    const Ejecucion e = Ejemplo(QStringLiteral("Historia.prg"), 4, {1, 3});
+    QCOMPARE(Texto(RegistrarEjecucion(dir_, e)), QString());
+    QCOMPARE(Texto(RegistrarEjecucion(dir_, e)), QString());
+    const QList<QStringList> filas = LeerHistorial(dir_, QStringLiteral("Historia.loo"));
+    QCOMPARE(filas.size(), 3);
+    QCOMPARE(filas.at(1), LeerCampos(FilaHistorial(e)));
+    QCOMPARE(filas.at(2), LeerCampos(FilaHistorial(e)));
 }
 
 void TstResultados::sinNombreOSinRespuestas_data()

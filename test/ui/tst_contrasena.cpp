@@ -1,7 +1,7 @@
 // The examiner password: its scrambled, hashed file and the two dialogs, played through the
 // dialog seam against a real data folder.
 #include "catalogo.h"
-#include "contrasena.h"
+#include "clave.h"
 #include "dialogosguion.h"
 #include "entornoprueba.h"
 #include "errores.h"
@@ -287,6 +287,9 @@ void TstContrasena::ilegible_data()
         << true << CodificarBytes(Linea("pbkdf2-sha256$0$" + hex32 + "$" + hex64));
     QTest::newRow("iteraciones desmesuradas")
         << true << CodificarBytes(Linea("pbkdf2-sha256$2000000000$" + hex32 + "$" + hex64));
+    // A forged count the program never writes would cost many seconds at every check.
+    QTest::newRow("más iteraciones de las que se escriben")
+        << true << CodificarBytes(Linea("pbkdf2-sha256$9999999$" + hex32 + "$" + hex64));
     QTest::newRow("partes de más")
         << true << CodificarBytes(Linea("pbkdf2-sha256$1000$" + hex32 + "$" + hex64 + "$"));
 }

@@ -1,7 +1,7 @@
 // The exam windows played through the dialog seam: configuration, a whole exam in teacher and
 // in student mode (time-up included), the results and the teacher/student switch.
 #include "catalogo.h"
-#include "contrasena.h"
+#include "clave.h"
 #include "dialogosguion.h"
 #include "entornoprueba.h"
 #include "examen.h"

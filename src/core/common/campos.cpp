@@ -44,10 +44,17 @@ QStringList LeerCampos(QByteArrayView datos)
 
         if (c == QLatin1Char('"')) {
             const qsizetype inicio = i + 1;
-            qsizetype fin = texto.indexOf(QLatin1Char('"'), inicio);
-            if (fin < 0)
-                fin = n;
+            qsizetype fin = inicio;
+            while (fin < n && texto.at(fin) != QLatin1Char('"') && texto.at(fin) != QLatin1Char('\r') &&
+                   texto.at(fin) != QLatin1Char('\n'))
+                ++fin;
             campos.append(texto.mid(inicio, fin - inicio));
+            // A quote left open ends with its line: it must not swallow the rows after it.
+            if (fin >= n || texto.at(fin) != QLatin1Char('"')) {
+                i = fin;
+                trasComa = false;
+                continue;
+            }
             i = fin + 1;
             // Whatever follows the closing quote up to the separator is not part of the field.
             while (i < n && !EsSeparador(texto.at(i)))

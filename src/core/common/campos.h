@@ -17,7 +17,7 @@ inline Campo CampoTexto(const QString &t) { return {t, true}; }
 inline Campo CampoNumero(long long n) { return {QString::number(n), false}; }
 
 // Fields in file order, decoded from Windows-1252. A quoted field runs to the next
-// quote (a comma inside is text; a missing closing quote ends at the end of the data);
+// quote (a comma inside is text; a missing closing quote ends at the end of its line);
 // a bare field runs to the next comma or line end and is trimmed. Blank lines give no field.
 QStringList LeerCampos(QByteArrayView datos);
 

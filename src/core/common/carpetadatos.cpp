@@ -1,31 +1,35 @@
 #include "carpetadatos.h"
 
+#include "errores.h"
+#include "guardado.h"
 #include "rutas.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
-bool Escribir(const QString &ruta, const QByteArray &datos)
+// The first failure is kept for the message: the file and the reason.
+bool Escribir(const QString &ruta, const QByteArray &datos, QString &primerFallo)
 {
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(datos);
-    return f.commit();
+    const int e = GuardarArchivo(ruta, datos);
+    if (e != 0 && primerFallo.isEmpty())
+        primerFallo = ruta + QStringLiteral(": ") + DescripcionError(e);
+    return e == 0;
 }
 
-bool CopiarSiFalta(const QString &carpeta, const QString &origen, const QString &nombre)
+bool CopiarSiFalta(const QString &carpeta, const QString &origen, const QString &nombre, QString &primerFallo)
 {
     if (ExisteEnCarpeta(carpeta, nombre))
         return true;
     QFile fuente(QDir(origen).filePath(nombre));
-    if (!fuente.open(QIODevice::ReadOnly))
+    if (!fuente.open(QIODevice::ReadOnly)) {
+        if (primerFallo.isEmpty())
+            primerFallo = fuente.fileName();
         return false;
-    return Escribir(QDir(carpeta).filePath(nombre), fuente.readAll());
+    }
+    return Escribir(QDir(carpeta).filePath(nombre), fuente.readAll(), primerFallo);
 }
 
 QByteArray MacrosVacias()
@@ -45,6 +49,7 @@ QString CarpetaDatosPorDefecto()
 
 bool PrepararCarpetaDatos(const QString &carpeta, const QString &origen, QString *error)
 {
+    QString primerFallo;
     QDir dir(carpeta);
     const bool nueva = !dir.exists();
     if (nueva && !QDir().mkpath(carpeta)) {
@@ -56,7 +61,7 @@ bool PrepararCarpetaDatos(const QString &carpeta, const QString &origen, QString
     bool ok = true;
     auto crear = [&](const QString &nombre, const QByteArray &contenido) {
         if (!ExisteEnCarpeta(carpeta, nombre))
-            ok = Escribir(dir.filePath(nombre), contenido) && ok;
+            ok = Escribir(dir.filePath(nombre), contenido, primerFallo) && ok;
     };
     crear(QStringLiteral("Rejilla.dio"), QByteArray());
     crear(QStringLiteral("Macros.Vek"), MacrosVacias());
@@ -64,7 +69,7 @@ bool PrepararCarpetaDatos(const QString &carpeta, const QString &origen, QString
     crear(QStringLiteral("opciones.exa"), QByteArrayLiteral("\"1\"\r\n\"1\"\r\n\"0,1\"\r\n\"0,01\"\r\n0\r\n0\r\n"));
 
     for (const char *n : {"Sabelot1.wav", "Sabelot2.wav"})
-        ok = CopiarSiFalta(carpeta, origen, QString::fromLatin1(n)) && ok;
+        ok = CopiarSiFalta(carpeta, origen, QString::fromLatin1(n), primerFallo) && ok;
 
     // The help belongs to the program, not to the user: keep it current.
     const QString ayuda = QStringLiteral("Sabeloti.HLP");
@@ -74,16 +79,16 @@ bool PrepararCarpetaDatos(const QString &carpeta, const QString &origen, QString
         const QString destino = RutaEnCarpeta(carpeta, ayuda);
         QFile actual(destino);
         if (!actual.open(QIODevice::ReadOnly) || actual.readAll() != nuevo)
-            ok = Escribir(destino, nuevo) && ok;
+            ok = Escribir(destino, nuevo, primerFallo) && ok;
     }
 
     if (nueva) {
         const QStringList tests = QDir(origen).entryList({QStringLiteral("*.prg")}, QDir::Files);
         for (const QString &t : tests)
-            ok = CopiarSiFalta(carpeta, origen, t) && ok;
+            ok = CopiarSiFalta(carpeta, origen, t, primerFallo) && ok;
     }
     if (!ok && error)
-        *error = carpeta;
+        *error = primerFallo.isEmpty() ? carpeta : primerFallo;
     return ok;
 }
 

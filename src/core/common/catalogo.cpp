@@ -398,6 +398,8 @@ constexpr Entrada kCatalogo[] = {
     {514, "Aciertos: %1  Fallos: %2  (%3 %)"},
     // After the question number in a run: " de " and the Test's size.
     {515, " de "},
+    // Settings that could not be written; the reason follows.
+    {516, "No se pudo guardar la configuración."},
 };
 
 constexpr bool Ordenado()

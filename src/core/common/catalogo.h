@@ -19,3 +19,4 @@ constexpr int TextoCaracteresQuitados = 512;
 constexpr int TextoSalirSinGuardar = 513;
 constexpr int TextoCifrasEjecucion = 514;
 constexpr int TextoDeTotal = 515;
+constexpr int TextoAjustesNoGuardados = 516;

@@ -1,8 +1,16 @@
 #include "configuracion.h"
 
+#include "errores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QSettings>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -96,20 +104,67 @@ Configuracion Configuracion::Cargar(QSettings &s, const QString &procesadorPorDe
     return c;
 }
 
-void Configuracion::Guardar(QSettings &s) const
+int Configuracion::Guardar(QSettings &store) const
 {
-    s.beginGroup(GrupoConfiguracion());
-    s.setValue(QStringLiteral("ColorFondo"), QString::number(ColorFondo));
-    s.setValue(kFont, Letra.Fuente);
-    s.setValue(QStringLiteral("Size"), EscribirReal(Letra.Tamano));
-    s.setValue(QStringLiteral("Bold"), TextoBooleano(Letra.Negrita));
-    s.setValue(QStringLiteral("Italic"), TextoBooleano(Letra.Cursiva));
-    s.setValue(QStringLiteral("Underl"), TextoBooleano(Letra.Subrayado));
-    s.setValue(QStringLiteral("Strike"), TextoBooleano(Letra.Tachado));
-    s.setValue(QStringLiteral("ForeColor"), QString::number(Letra.ColorTexto));
-    s.setValue(QStringLiteral("Ajuste Impresión"), AjusteImpresion);
-    s.setValue(QStringLiteral("Calendario"), CalendarioAlInicio);
-    s.setValue(QStringLiteral("RutaProcesador"), RutaProcesador);
-    s.endGroup();
-    s.sync();
+    return GuardarAjustes(store, [this](QSettings &s) {
+        s.beginGroup(GrupoConfiguracion());
+        s.setValue(QStringLiteral("ColorFondo"), QString::number(ColorFondo));
+        s.setValue(kFont, Letra.Fuente);
+        s.setValue(QStringLiteral("Size"), EscribirReal(Letra.Tamano));
+        s.setValue(QStringLiteral("Bold"), TextoBooleano(Letra.Negrita));
+        s.setValue(QStringLiteral("Italic"), TextoBooleano(Letra.Cursiva));
+        s.setValue(QStringLiteral("Underl"), TextoBooleano(Letra.Subrayado));
+        s.setValue(QStringLiteral("Strike"), TextoBooleano(Letra.Tachado));
+        s.setValue(QStringLiteral("ForeColor"), QString::number(Letra.ColorTexto));
+        s.setValue(QStringLiteral("Ajuste Impresión"), AjusteImpresion);
+        s.setValue(QStringLiteral("Calendario"), CalendarioAlInicio);
+        s.setValue(QStringLiteral("RutaProcesador"), RutaProcesador);
+        s.endGroup();
+    });
+}
+
+int GuardarAjustes(QSettings &almacen, const std::function<void(QSettings &)> &poner)
+{
+    const QString ruta = almacen.fileName();
+    if (!QDir().mkpath(QFileInfo(ruta).path()))
+        return ErrorArchivo::RutaNoEncontrada;
+    // Takes in what another copy of the program saved meanwhile.
+    almacen.sync();
+    const QString temporal = ruta + QStringLiteral(".guardando");
+    QFile::remove(temporal);
+    auto fallo = [&](int e) {
+        QFile::remove(temporal);
+        return e;
+    };
+
+    QHash<QString, QVariant> esperado;
+    {
+        QSettings t(temporal, QSettings::IniFormat);
+        const QStringList claves = almacen.allKeys();
+        for (const QString &k : claves)
+            t.setValue(k, almacen.value(k));
+        poner(t);
+        t.sync();
+        if (t.status() != QSettings::NoError)
+            return fallo(ErrorArchivo::EntradaSalida);
+        const QStringList nuevas = t.allKeys();
+        for (const QString &k : nuevas)
+            esperado.insert(k, t.value(k));
+    }
+    // A store that reads back short (the disk filled up under Qt's own save) never replaces
+    // the old one.
+    {
+        QSettings l(temporal, QSettings::IniFormat);
+        const QStringList leidas = l.allKeys();
+        if (l.status() != QSettings::NoError || leidas.size() != esperado.size())
+            return fallo(ErrorArchivo::EntradaSalida);
+        for (const QString &k : leidas) {
+            if (l.value(k).toString() != esperado.value(k).toString())
+                return fallo(ErrorArchivo::EntradaSalida);
+        }
+    }
+    if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0)
+        return fallo(NumeroErrorDesdeErrno(errno));
+    almacen.sync();
+    return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QSettings;
 
@@ -26,8 +27,15 @@ struct Configuracion {
 
     // Missing keys give their defaults; nothing requires the store to exist.
     static Configuracion Cargar(QSettings &store, const QString &procesadorPorDefecto);
-    void Guardar(QSettings &store) const;
+    // 0, or the error number when the settings could not be saved (the store is left as it was).
+    int Guardar(QSettings &store) const;
 };
+
+// The one way settings are saved: the whole store with `poner`'s changes is written to a file
+// beside it, read back, and only then put in its place, so a full disk never leaves an empty
+// or half store. Changes are made inside `poner`, never on the store itself. 0, or the error
+// number.
+int GuardarAjustes(QSettings &almacen, const std::function<void(QSettings &)> &poner);
 
 // Group and store names.
 QString GrupoConfiguracion();

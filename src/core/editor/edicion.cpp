@@ -2,13 +2,13 @@
 
 #include "archivotest.h"
 #include "errores.h"
+#include "guardado.h"
 #include "resultados.h"
 #include "rutas.h"
 #include "win1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <initializer_list>
@@ -105,24 +105,8 @@ std::optional<ErrorEdicion> QuitarDeRejilla(const QString &carpeta, const QStrin
 std::optional<ErrorEdicion> Reemplazar(const QString &ruta, const QByteArray &contenido,
                                        const QString &nombre)
 {
-    QSaveFile f(ruta);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly)) {
-        const int e = errno;
-        // QSaveFile refuses a folder with no errno; a plain open calls that a path access error.
-        if (e == 0 && QFileInfo(ruta).isDir())
-            return ErrorEdicion{ErrorArchivo::AccesoRuta, nombre};
-        return Fallo(f, e, nombre);
-    }
-    errno = 0;
-    if (f.write(contenido) != contenido.size())
-        return Fallo(f, errno, nombre);
-    errno = 0;
-    if (!f.flush())
-        return Fallo(f, errno, nombre);
-    errno = 0;
-    if (!f.commit())
-        return Fallo(f, errno, nombre);
+    if (const int e = GuardarArchivo(ruta, contenido))
+        return ErrorEdicion{e, nombre};
     return std::nullopt;
 }
 
@@ -197,6 +181,29 @@ std::optional<ErrorEdicion> GuardarPregunta(const QString &rutaTest, int k, cons
     return error;
 }
 
+std::optional<ErrorEdicion> PrepararTestParaEditar(const QString &rutaTest)
+{
+    const QString nombre = NombreDe(rutaTest);
+    const QString ruta = RutaReal(rutaTest);
+    {
+        QFile f(ruta);
+        errno = 0;
+        if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+            return Fallo(f, errno, nombre);
+        const qint64 entero = f.size() / kLongRegistro * kLongRegistro;
+        if (entero != f.size()) {
+            errno = 0;
+            if (!f.resize(entero))
+                return Fallo(f, errno, nombre);
+            if (const int e = SincronizarArchivo(f))
+                return ErrorEdicion{e, nombre};
+        }
+        if (entero > 0)
+            return std::nullopt;
+    }
+    return GuardarPregunta(rutaTest, 1, RegPregunta());
+}
+
 std::optional<ErrorEdicion> SuprimirPregunta(const QString &rutaTest, int n)
 {
     const QString nombre = NombreDe(rutaTest);
@@ -257,6 +264,10 @@ std::optional<ErrorEdicion> CrearTest(const QString &carpeta, const QString &nom
     errno = 0;
     bool escrito = f.write(blanco) == blanco.size();
     int e = errno;
+    if (escrito && SincronizarArchivo(f) != 0) {
+        escrito = false;
+        e = errno;
+    }
     if (escrito) {
         errno = 0;
         f.close();

@@ -32,6 +32,10 @@ std::optional<ErrorEdicion> GuardarPregunta(const QString &rutaTest, int k, cons
 // caller; here it is an error 52 and nothing changes.
 std::optional<ErrorEdicion> SuprimirPregunta(const QString &rutaTest, int n);
 
+// Before a Test is edited: the bytes of an append cut short are cut back to whole records, and
+// a Test without questions gets one blank question, as a new Test has.
+std::optional<ErrorEdicion> PrepararTestParaEditar(const QString &rutaTest);
+
 // After the question numbers of Test `test` ("Historia.prg") changed: deletes N.dio, N.doc
 // and N.con (the continue marker would point at the wrong question) and removes the Test's
 // rows from the results table. A missing table is error 53 on "Rejilla.dio".

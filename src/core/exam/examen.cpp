@@ -6,12 +6,12 @@
 #include "catalogo.h"
 #include "configuracion.h"
 #include "errores.h"
+#include "guardado.h"
 #include "rutas.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -75,24 +75,8 @@ std::optional<int> Reemplazar(const QString &carpeta, const QString &nombre, con
     const QString ruta = RutaEnCarpeta(carpeta, nombre);
     if (ruta.isEmpty())
         return ErrorArchivo::NombreIncorrecto;
-    QSaveFile f(ruta);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly)) {
-        const int e = errno;
-        // QSaveFile refuses a folder with no errno; a plain open calls that a path access error.
-        if (e == 0 && QFileInfo(ruta).isDir())
-            return ErrorArchivo::AccesoRuta;
-        return NumeroErrorDesdeArchivo(f, e);
-    }
-    errno = 0;
-    if (f.write(contenido) != contenido.size())
-        return NumeroErrorDesdeArchivo(f, errno);
-    errno = 0;
-    if (!f.flush())
-        return NumeroErrorDesdeArchivo(f, errno);
-    errno = 0;
-    if (!f.commit())
-        return NumeroErrorDesdeArchivo(f, errno);
+    if (const int e = GuardarArchivo(ruta, contenido))
+        return e;
     return std::nullopt;
 }
 
@@ -521,9 +505,8 @@ std::optional<int> GuardarRespuestaExamen(const QString &carpeta, int k, char re
     errno = 0;
     if (f.write(bytes, 2) != 2)
         return NumeroErrorDesdeArchivo(f, errno);
-    errno = 0;
-    if (!f.flush())
-        return NumeroErrorDesdeArchivo(f, errno);
+    if (const int e = SincronizarArchivo(f))
+        return e;
     errno = 0;
     f.close();
     if (f.error() != QFileDevice::NoError)

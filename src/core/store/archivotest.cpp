@@ -1,6 +1,7 @@
 #include "archivotest.h"
 
 #include "errores.h"
+#include "guardado.h"
 
 #include <QFileInfo>
 
@@ -113,9 +114,9 @@ bool ArchivoTest::Escribir(int k, const RegPregunta &reg)
         error_ = ErrorTrasFallo(archivo);
         return false;
     }
-    errno = 0;
-    if (!archivo.flush()) {
-        error_ = ErrorTrasFallo(archivo);
+    // On the disk before it is called saved: a power cut must not lose it or leave it torn.
+    if (const int e = SincronizarArchivo(archivo)) {
+        error_ = e;
         return false;
     }
     errno = 0;

@@ -4,12 +4,12 @@
 #include "catalogo.h"
 #include "configuracion.h"
 #include "errores.h"
+#include "guardado.h"
 #include "rutas.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <climits>
@@ -70,9 +70,12 @@ bool EsCifra(const QString &campo)
     return digitos > 0;
 }
 
-bool TieneSalto(const QString &campo)
+// A line end or a quote cannot be written back as the same field: such a row is dropped, never
+// altered.
+bool NoSeReescribe(const QString &campo)
 {
-    return campo.contains(QLatin1Char('\r')) || campo.contains(QLatin1Char('\n'));
+    return campo.contains(QLatin1Char('\r')) || campo.contains(QLatin1Char('\n')) ||
+           campo.contains(QLatin1Char('"'));
 }
 
 // A lost quote or field shifts every later row, putting a name, date or time where a
@@ -88,7 +91,7 @@ QList<QStringList> FilasCoherentes(const QStringList &campos, int ancho, int pri
         bool valida = !conNombre || !campos.at(i).trimmed().isEmpty();
         for (int c = 0; valida && c < ancho; ++c) {
             const QString &campo = campos.at(i + c);
-            valida = !TieneSalto(campo) && (c < primeraCifra || c >= primeraCifra + 5 || EsCifra(campo));
+            valida = !NoSeReescribe(campo) && (c < primeraCifra || c >= primeraCifra + 5 || EsCifra(campo));
         }
         if (valida) {
             filas.append(campos.mid(i, ancho));
@@ -145,44 +148,25 @@ QByteArray SinLineaParcial(QByteArray datos)
 struct Destino {
     QString nombre; // as the user knows it
     QByteArray contenido;
-    std::unique_ptr<QSaveFile> archivo;
 };
 
-std::optional<FalloEscritura> Fallo(const Destino &d, int errnoGuardado)
+// Everything is written aside before any file replaces its original, so a failure while
+// writing leaves every old file as it was.
+std::optional<FalloEscritura> EscribirTodos(const QString &carpeta, const std::vector<Destino> &destinos)
 {
-    return FalloEscritura{NumeroErrorDesdeArchivo(*d.archivo, errnoGuardado), d.nombre};
-}
-
-// Everything is written to temporary files before any replaces its original, so a
-// failure while writing leaves every old file as it was. A rename that fails after
-// others went through cannot be undone; each file is still whole.
-std::optional<FalloEscritura> EscribirTodos(const QString &carpeta, std::vector<Destino> &destinos)
-{
-    for (Destino &d : destinos) {
+    GuardadoConjunto conjunto;
+    for (const Destino &d : destinos) {
         const QString ruta = RutaEnCarpeta(carpeta, d.nombre);
         if (ruta.isEmpty())
             return FalloEscritura{ErrorArchivo::NombreIncorrecto, d.nombre};
-        d.archivo = std::make_unique<QSaveFile>(ruta);
-        errno = 0;
-        if (!d.archivo->open(QIODevice::WriteOnly)) {
-            const int e = errno;
-            // QSaveFile refuses a folder itself, as a write error with no errno; a folder is
-            // what a plain open reports as a path access error.
-            if (e == 0 && QFileInfo(ruta).isDir())
-                return FalloEscritura{ErrorArchivo::AccesoRuta, d.nombre};
-            return Fallo(d, e);
-        }
-        errno = 0;
-        if (d.archivo->write(d.contenido) != d.contenido.size())
-            return Fallo(d, errno);
-        errno = 0;
-        if (!d.archivo->flush())
-            return Fallo(d, errno);
+        conjunto.Anadir(ruta, d.contenido);
     }
-    for (Destino &d : destinos) {
-        errno = 0;
-        if (!d.archivo->commit())
-            return Fallo(d, errno);
+    if (const int e = conjunto.Guardar()) {
+        for (const Destino &d : destinos) {
+            if (RutaEnCarpeta(carpeta, d.nombre) == conjunto.Fallido())
+                return FalloEscritura{e, d.nombre};
+        }
+        return FalloEscritura{e, QFileInfo(conjunto.Fallido()).fileName()};
     }
     return std::nullopt;
 }
@@ -295,12 +279,12 @@ std::optional<FalloEscritura> RegistrarEjecucion(const QString &carpeta, const E
 
     // The table goes last: the review trusts it to describe the other files.
     std::vector<Destino> destinos;
-    destinos.push_back({base + QStringLiteral(".dio"), ContenidoFalladas(e), nullptr});
-    destinos.push_back({nombreLoo, historial, nullptr});
+    destinos.push_back({base + QStringLiteral(".dio"), ContenidoFalladas(e)});
+    destinos.push_back({nombreLoo, historial});
     if (e.ordinaria)
         destinos.push_back(
-            {base + QStringLiteral(".con"), QByteArray::number(e.numPregActual) + "\r\n", nullptr});
-    destinos.push_back({kRejilla, rejilla, nullptr});
+            {base + QStringLiteral(".con"), QByteArray::number(e.numPregActual) + "\r\n"});
+    destinos.push_back({kRejilla, rejilla});
     return EscribirTodos(carpeta, destinos);
 }
 
@@ -327,7 +311,7 @@ std::optional<FalloEscritura> EliminarTemarioDeRejilla(const QString &carpeta, c
     QList<QStringList> filas = FilasRejilla(datos);
     filas.removeIf([&](const QStringList &f) { return f.first() == test; });
     std::vector<Destino> destinos;
-    destinos.push_back({kRejilla, EscribirFilas(filas), nullptr});
+    destinos.push_back({kRejilla, EscribirFilas(filas)});
     return EscribirTodos(carpeta, destinos);
 }
 
@@ -352,7 +336,7 @@ QList<QStringList> LeerHistorial(const QString &carpeta, const QString &archivoL
 
     filas = filas.mid(filas.size() - MaxFilasHistorial);
     std::vector<Destino> destinos;
-    destinos.push_back({archivoLoo, EscribirFilas(filas), nullptr});
+    destinos.push_back({archivoLoo, EscribirFilas(filas)});
     const std::optional<FalloEscritura> r = EscribirTodos(carpeta, destinos);
     if (fallo)
         *fallo = r;

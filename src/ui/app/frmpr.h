@@ -75,6 +75,7 @@ public:
     void MenSob();
 
     void GuardarConfiguracion();
+    void AvisarAjustesNoGuardados(int error);
 
     // Edit mode.
     void MenModPre();

@@ -5,6 +5,7 @@
 #include "catalogo.h"
 #include "colores.h"
 #include "dialogos.h"
+#include "errores.h"
 #include "frmfuente.h"
 #include "textolimitado.h"
 #include "variables.h"
@@ -64,7 +65,14 @@ void FrmPr::GuardarConfiguracion()
     c.AjusteImpresion = v_.AjusteImpresion;
     c.CalendarioAlInicio = v_.CalendarioAlInicio;
     c.RutaProcesador = v_.RutaProcesador;
-    c.Guardar(almacen_);
+    AvisarAjustesNoGuardados(c.Guardar(almacen_));
+}
+
+void FrmPr::AvisarAjustesNoGuardados(int error)
+{
+    if (error != 0)
+        dialogos_.Mensaje(this, CargarTexto(TextoAjustesNoGuardados) + QLatin1Char('\r') + DescripcionError(error),
+                          Dialogos::Icono::Critico);
 }
 
 void FrmPr::MenFon()
@@ -91,8 +99,9 @@ void FrmPr::MenCalIni()
 {
     QAction *a = Accion(QStringLiteral("MenCalIni"));
     v_.CalendarioAlInicio = a->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-    almacen_.beginGroup(GrupoConfiguracion());
-    almacen_.setValue(QStringLiteral("Calendario"), v_.CalendarioAlInicio);
-    almacen_.endGroup();
-    almacen_.sync();
+    AvisarAjustesNoGuardados(GuardarAjustes(almacen_, [this](QSettings &s) {
+        s.beginGroup(GrupoConfiguracion());
+        s.setValue(QStringLiteral("Calendario"), v_.CalendarioAlInicio);
+        s.endGroup();
+    }));
 }

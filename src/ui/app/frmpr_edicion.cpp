@@ -131,12 +131,10 @@ void FrmPr::MenModPre()
         return;
     }
     // A Test without questions is edited as a new one: one blank question to write in.
-    if (ArchivoTest(RutaTestActual()).NumPreguntas() == 0) {
-        if (const auto fallo = GuardarPregunta(RutaTestActual(), 1, RegPregunta())) {
-            estado_ = Inactivo;
-            dialogos_.Mensaje(this, CargarTexto(41) + QLatin1Char('\r') + DescripcionError(fallo->error));
-            return;
-        }
+    if (const auto fallo = PrepararTestParaEditar(RutaTestActual())) {
+        estado_ = Inactivo;
+        dialogos_.Mensaje(this, CargarTexto(41) + QLatin1Char('\r') + DescripcionError(fallo->error));
+        return;
     }
     estado_ = Edicion;
     v_.NumPregActual = 1;

@@ -2,7 +2,7 @@
 #include "frmpr.h"
 
 #include "catalogo.h"
-#include "contrasena.h"
+#include "clave.h"
 #include "dialogos.h"
 #include "frmexa.h"
 #include "frmexador.h"
@@ -72,10 +72,11 @@ void FrmPr::CambiarModo()
     }
     SincronizarBarra();
     // Kept, so that closing and starting the program again does not bypass the password.
-    almacen_.beginGroup(GrupoConfiguracion());
-    almacen_.setValue(QStringLiteral("ModoAlumno"), TextoBooleano(!v_.ModoProfesor));
-    almacen_.endGroup();
-    almacen_.sync();
+    AvisarAjustesNoGuardados(GuardarAjustes(almacen_, [this](QSettings &s) {
+        s.beginGroup(GrupoConfiguracion());
+        s.setValue(QStringLiteral("ModoAlumno"), TextoBooleano(!v_.ModoProfesor));
+        s.endGroup();
+    }));
 }
 
 void FrmPr::RecuperarModo()

@@ -1,8 +1,9 @@
 #include "frmexador.h"
 
 #include "catalogo.h"
-#include "contrasena.h"
+#include "clave.h"
 #include "dialogos.h"
+#include "errores.h"
 #include "frmmodcon.h"
 #include "ventanas.h"
 
@@ -82,10 +83,20 @@ void FrmExador::Recuperar()
     Vaciar();
 }
 
+void FrmExador::AvisarMejoraFallida(int error)
+{
+    // The right password still counts; its file keeps the old form until a save succeeds.
+    if (error != 0)
+        dialogos_.Mensaje(this, CargarTexto(41) + QLatin1Char('\r') + DescripcionError(error),
+                          Dialogos::Icono::Critico);
+}
+
 void FrmExador::Aceptar()
 {
-    const EstadoClave estado = ComprobarClave(carpeta_, txtCon_->text());
+    int errorAlMejorar = 0;
+    const EstadoClave estado = ComprobarClave(carpeta_, txtCon_->text(), &errorAlMejorar);
     txtCon_->clear();
+    AvisarMejoraFallida(errorAlMejorar);
     switch (estado) {
     case EstadoClave::Correcta:
         modoCambiado_ = true;
@@ -103,8 +114,10 @@ void FrmExador::Aceptar()
 
 void FrmExador::Cambiar()
 {
-    const EstadoClave estado = ComprobarClave(carpeta_, txtCon_->text());
+    int errorAlMejorar = 0;
+    const EstadoClave estado = ComprobarClave(carpeta_, txtCon_->text(), &errorAlMejorar);
     txtCon_->clear();
+    AvisarMejoraFallida(errorAlMejorar);
     switch (estado) {
     case EstadoClave::Correcta:
         NuevaClave();

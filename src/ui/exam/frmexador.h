@@ -19,6 +19,7 @@ signals:
 
 private:
     void Aceptar();
+    void AvisarMejoraFallida(int error);
     void Cambiar();
     void Recuperar();
     void NuevaClave();

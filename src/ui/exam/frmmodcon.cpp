@@ -1,7 +1,7 @@
 #include "frmmodcon.h"
 
 #include "catalogo.h"
-#include "contrasena.h"
+#include "clave.h"
 #include "dialogos.h"
 #include "errores.h"
 #include "ventanas.h"

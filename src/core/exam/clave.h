@@ -23,7 +23,8 @@ enum class EstadoClave {
 // Checks `tecleada` in constant time, moves an old clear password (or a record with fewer
 // iterations than in use) to a fresh record when it matches, and stamps the file's time
 // either way.
-EstadoClave ComprobarClave(const QString &carpeta, const QString &tecleada);
+// *errorAlMejorar is the error number when that rewrite failed (the old file is kept), else 0.
+EstadoClave ComprobarClave(const QString &carpeta, const QString &tecleada, int *errorAlMejorar = nullptr);
 
 // Writes a fresh record atomically. On failure *error holds the error number.
 bool GuardarClave(const QString &carpeta, const QString &nueva, int *error = nullptr);

@@ -1,7 +1,8 @@
-#include "contrasena.h"
+#include "clave.h"
 
 #include "errores.h"
 #include "examen.h"
+#include "guardado.h"
 #include "rutas.h"
 #include "win1252.h"
 
@@ -9,9 +10,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -21,8 +21,8 @@ namespace {
 constexpr QByteArrayView kPrefijo = "pbkdf2-sha256$";
 constexpr qsizetype kLongSal = 16;
 constexpr qsizetype kLongHash = 32;
-// A forged count must not freeze the program on the next check.
-constexpr int kMaxIteraciones = 10'000'000;
+// Only the counts the program writes are read: a forged count must not freeze a check.
+constexpr int kMaxIteraciones = IteracionesClave;
 constexpr qint64 kMaxArchivo = 4096;
 
 int iteracionesEnUso = IteracionesClave;
@@ -110,10 +110,22 @@ bool IgualesTiempoConstante(QByteArrayView a, QByteArrayView b)
     return diferencia == 0;
 }
 
+// PBKDF2 with HMAC-SHA-256; one block is all the 32-byte key needs.
 QByteArray Derivar(const QString &clave, const QByteArray &sal, int iteraciones)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, clave.toUtf8(), sal, iteraciones,
-                                              kLongHash);
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, clave.toUtf8());
+    hmac.addData(sal);
+    hmac.addData("\0\0\0\1", 4);
+    QByteArray u = hmac.result();
+    QByteArray clave32 = u;
+    for (int i = 1; i < iteraciones; ++i) {
+        hmac.reset();
+        hmac.addData(u);
+        u = hmac.result();
+        for (qsizetype j = 0; j < kLongHash; ++j)
+            clave32[j] = char(clave32[j] ^ u[j]);
+    }
+    return clave32;
 }
 
 QByteArray NuevaSal()
@@ -153,28 +165,17 @@ bool GuardarClave(const QString &carpeta, const QString &nueva, int *error)
                                 Derivar(nueva, sal, n).toHex();
     const QByteArray datos = CodificarBytes('"' + registro + "\"\r\n");
 
-    QSaveFile f(ruta);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly)) {
-        const int e = errno;
-        // QSaveFile refuses a folder with no errno; a plain open calls that a path access error.
-        if (e == 0 && QFileInfo(ruta).isDir())
-            return Fallo(error, ErrorArchivo::AccesoRuta);
-        return Fallo(error, NumeroErrorDesdeArchivo(f, e));
-    }
-    errno = 0;
-    if (f.write(datos) != datos.size())
-        return Fallo(error, NumeroErrorDesdeArchivo(f, errno));
-    errno = 0;
-    if (!f.commit())
-        return Fallo(error, NumeroErrorDesdeArchivo(f, errno));
+    if (const int e = GuardarArchivo(ruta, datos))
+        return Fallo(error, e);
     if (error)
         *error = ErrorArchivo::Ninguno;
     return true;
 }
 
-EstadoClave ComprobarClave(const QString &carpeta, const QString &tecleada)
+EstadoClave ComprobarClave(const QString &carpeta, const QString &tecleada, int *errorAlMejorar)
 {
+    if (errorAlMejorar)
+        *errorAlMejorar = 0;
     EstadoClave estado = EstadoClave::Ilegible;
     if (const std::optional<Registro> r = Leer(carpeta)) {
         const bool bien =
@@ -183,7 +184,7 @@ EstadoClave ComprobarClave(const QString &carpeta, const QString &tecleada)
                 : IgualesTiempoConstante(Derivar(tecleada, r->sal, r->iteraciones), r->hash);
         // A failed rewrite leaves the old file whole; the next right check tries again.
         if (bien && (r->Antiguo() || r->iteraciones < iteracionesEnUso))
-            GuardarClave(carpeta, tecleada);
+            GuardarClave(carpeta, tecleada, errorAlMejorar);
         estado = bien ? EstadoClave::Correcta : EstadoClave::Incorrecta;
     }
     SellarHoraClave(carpeta);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QFile;
+class QSaveFile;
+
+// The one way a data file is replaced whole: written to a temporary beside it, every write
+// and the flush checked, synced to disk and renamed over the old file. Any failure leaves the
+// old file as it was (or none, if there was none). Returns 0, or the program's error number.
+int GuardarArchivo(const QString &ruta, const QByteArray &datos);
+
+// Several files that belong together: every one is written and synced aside before the first
+// replaces its original, in the order they were added.
+class GuardadoConjunto {
+public:
+    GuardadoConjunto();
+    ~GuardadoConjunto();
+    void Anadir(const QString &ruta, const QByteArray &datos);
+    // 0, or the error number; Fallido() names the file that failed.
+    int Guardar();
+    QString Fallido() const { return fallido_; }
+
+private:
+    struct Destino;
+    std::vector<std::unique_ptr<Destino>> destinos_;
+    QString fallido_;
+};
+
+// A file changed in place or appended to reaches the disk before the change is reported
+// done (fdatasync). 0, or the error number.
+int SincronizarArchivo(QFile &archivo);
+
+// Temporaries that a save killed half-way left beside the files of `carpeta`: names
+// `<file>.XXXXXX` of a data file, older than `antes`. Nothing else is touched.
+void LimpiarTemporalesDeGuardado(const QString &carpeta, const QDateTime &antes);
+bool EsTemporalDeGuardado(const QString &nombre);

@@ -5,6 +5,7 @@
 #include "dialogos.h"
 #include "frmpr.h"
 #include "guardado.h"
+#include "letras.h"
 #include "medidaarranque.h"
 #include "variables.h"
 
@@ -34,11 +35,7 @@ int main(int argc, char *argv[])
     if (qtEs.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtEs);
 
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+    InstalarSustitutosDeLetra();
 
     QCommandLineParser opciones;
     opciones.setApplicationDescription(NombreProducto());

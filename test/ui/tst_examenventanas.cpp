@@ -13,6 +13,7 @@
 #include "variables.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <memory>
 
 namespace {
@@ -75,8 +77,11 @@ class TstExamenVentanas : public QObject {
 private slots:
     void configuracion();
     void configuracionSinTests();
+    void configuracionPasoAPaso_data();
+    void configuracionPasoAPaso();
     void examenProfesor();
     void examenAlumnoYTiempo();
+    void repasoCasillasApagadas();
     void examenNoEmpieza_data();
     void examenNoEmpieza();
     void cambioDeModo();
@@ -137,6 +142,61 @@ void TstExamenVentanas::configuracionSinTests()
     w.MenOpcExa();
     QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(92)});
     QVERIFY(!QFile::exists(b.entorno.Ruta(QStringLiteral("opciones.exa"))));
+}
+
+void TstExamenVentanas::configuracionPasoAPaso_data()
+{
+    // After Page Up, Page Up, Page Down, Ctrl+Up, the wheel up, the wheel down and Down.
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("textos");
+    QTest::newRow("preguntas") << QStringLiteral("Vsc1") << QStringLiteral("2 3 2 3 3 3 2");
+    QTest::newRow("minutos") << QStringLiteral("Vsc2") << QStringLiteral("2 3 2 3 3 3 2");
+    QTest::newRow("puntos") << QStringLiteral("Vsc3") << QStringLiteral("0,2 0,3 0,2 0,3 0,3 0,3 0,2");
+    QTest::newRow("resta") << QStringLiteral("VScroll1")
+                           << QStringLiteral("0,02 0,03 0,02 0,03 0,03 0,03 0,02");
+}
+
+void TstExamenVentanas::configuracionPasoAPaso()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, textos);
+    Banco b;
+    b.CrearTest(QStringLiteral("Alfa.prg"), 1);
+    FrmPr &w = b.Abrir();
+    QStringList vistos;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        d->show();
+        if (!QTest::qWaitForWindowActive(d))
+            return -1;
+        auto *c = d->findChild<QAbstractSpinBox *>(caja);
+        c->setFocus();
+        if (QApplication::focusWidget() != c)
+            return -2;
+        auto tecla = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            Pulsar(k, m);
+            vistos << c->text();
+        };
+        // The wheel goes to what lies under the pointer, the box's text.
+        auto rueda = [&](int grados) {
+            QWidget *debajo = c->childAt(c->rect().center());
+            QWidget *destino = debajo ? debajo : c;
+            const QPointF p = destino->rect().center();
+            QWheelEvent ev(p, destino->mapToGlobal(p), QPoint(), QPoint(0, grados * 8), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(destino, &ev);
+            vistos << c->text();
+        };
+        tecla(Qt::Key_PageUp);
+        tecla(Qt::Key_PageUp);
+        tecla(Qt::Key_PageDown);
+        tecla(Qt::Key_Up, Qt::ControlModifier);
+        rueda(15);
+        rueda(-15);
+        tecla(Qt::Key_Down);
+        return int(QDialog::Rejected);
+    });
+    w.Accion(QStringLiteral("MenOpcExa"))->trigger();
+    QCOMPARE(vistos.join(QLatin1Char(' ')), textos);
 }
 
 void TstExamenVentanas::examenProfesor()
@@ -245,6 +305,58 @@ void TstExamenVentanas::examenAlumnoYTiempo()
     QCOMPARE(r.value(6), QStringLiteral("Nº de puntos restados:No se restan"));
     QCOMPARE(r.value(8), QStringLiteral("Tiempo total empleado(Min/Seg):  1 , 0"));
     QCOMPARE(r.value(9), QStringLiteral("Tiempo en cada pregunta contestada:  0 , 0"));
+}
+
+namespace {
+
+// Pixels of the red the answer boxes wear while they can be used.
+int PixelesRojos(QWidget *w)
+{
+    const QImage im = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) {
+            const QColor c = im.pixelColor(x, y);
+            n += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+        }
+    return n;
+}
+
+}  // namespace
+
+void TstExamenVentanas::repasoCasillasApagadas()
+{
+    Banco b;
+    b.CrearTest(QStringLiteral("Mini.prg"), 3);
+    b.Configurar(3, false);
+    FrmPr &w = b.Abrir();
+    QList<int> rojosAntes, rojosDespues;
+    QList<bool> activas;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        auto *e = qobject_cast<FrmExa *>(d);
+        if (!e)
+            return -1;
+        e->show();
+        if (!QTest::qWaitForWindowActive(e))
+            return -2;
+        Pulsar(Qt::Key_B);
+        for (int i = 0; i < 4; ++i)
+            rojosAntes << PixelesRojos(e->Opcion(i));
+        // Esc ends the exam; the results window is closed and the review stays.
+        Pulsar(Qt::Key_Escape);
+        for (int i = 0; i < 4; ++i) {
+            activas << e->Opcion(i)->isEnabled();
+            rojosDespues << PixelesRojos(e->Opcion(i));
+        }
+        e->findChild<QPushButton *>(QStringLiteral("cmdSal"))->click();
+        return e->result();
+    });
+    w.Accion(QStringLiteral("examen"))->trigger();
+    QCOMPARE(activas, (QList<bool>{false, false, false, false}));
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(rojosAntes.value(i) > 0, "la letra no se ve roja durante el examen");
+        QCOMPARE(rojosDespues.value(i), 0);
+    }
 }
 
 void TstExamenVentanas::examenNoEmpieza_data()

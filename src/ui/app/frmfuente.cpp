@@ -9,10 +9,31 @@
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace {
+
+// Enter in the font box accepts the dialog, as in every other box of it. The box takes the
+// key to complete the name typed and then keeps it; once the name is complete it goes on
+// to the dialog's default button.
+class CajaFuente : public QFontComboBox {
+public:
+    using QFontComboBox::QFontComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        QFontComboBox::keyPressEvent(e);
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            e->ignore();
+    }
+};
+
+}  // namespace
 
 FrmFuente::FrmFuente(Dialogos &dialogos, const Apariencia &a, QWidget *padre)
     : QDialog(padre, VentanaDialogo()),
@@ -21,9 +42,11 @@ FrmFuente::FrmFuente(Dialogos &dialogos, const Apariencia &a, QWidget *padre)
     setObjectName(QStringLiteral("FrmFuente"));
     setWindowTitle(NombreProducto());
 
-    cboFuente_ = new QFontComboBox;
+    cboFuente_ = new CajaFuente;
     cboFuente_->setObjectName(QStringLiteral("CboFuente"));
     cboFuente_->setCurrentFont(QFont(a.Fuente));
+    // The box shows the installed font that stands in for the stored name.
+    fuenteMostrada_ = cboFuente_->currentFont().family();
     spnTamano_ = new QSpinBox;
     spnTamano_->setObjectName(QStringLiteral("SpnTamano"));
     spnTamano_->setRange(1, 12);
@@ -34,7 +57,8 @@ FrmFuente::FrmFuente(Dialogos &dialogos, const Apariencia &a, QWidget *padre)
     chkCursiva_->setChecked(a.Cursiva);
     chkSubrayado_ = new QCheckBox(QStringLiteral("&Subrayado"));
     chkSubrayado_->setChecked(a.Subrayado);
-    chkTachado_ = new QCheckBox(QStringLiteral("T&achado"));
+    // "&Aceptar" owns the A: access keys of one dialog never share a letter.
+    chkTachado_ = new QCheckBox(QStringLiteral("Tac&hado"));
     chkTachado_->setChecked(a.Tachado);
     cmdColor_ = new QPushButton(QStringLiteral("C&olor..."));
     cmdColor_->setObjectName(QStringLiteral("CmdColor"));
@@ -82,10 +106,10 @@ FrmFuente::FrmFuente(Dialogos &dialogos, const Apariencia &a, QWidget *padre)
 Apariencia FrmFuente::Resultado() const
 {
     Apariencia a;
-    // Keep the stored name while the user did not pick another one: "MS Sans Serif" is
-    // matched to a local font but stays what the settings say.
+    // Keep the stored name while the user did not pick another font: "MS Sans Serif" is
+    // shown as a local font but stays what the settings say.
     const QString elegida = cboFuente_->currentFont().family();
-    a.Fuente = QFont(fuenteInicial_).family() == elegida ? fuenteInicial_ : elegida;
+    a.Fuente = elegida == fuenteMostrada_ ? fuenteInicial_ : elegida;
     a.Tamano = spnTamano_->value();
     a.Negrita = chkNegrita_->isChecked();
     a.Cursiva = chkCursiva_->isChecked();

@@ -32,4 +32,5 @@ private:
     QLabel *lblMuestra_;
     int color_;
     QString fuenteInicial_;
+    QString fuenteMostrada_;
 };

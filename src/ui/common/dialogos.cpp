@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace {
 
@@ -33,11 +37,36 @@ QString Lineas(QString t)
     return t;
 }
 
+// A short message must not cut its own title: the window manager puts the title beside
+// the window's icon and frame buttons, in a bold font, and drops what does not fit.
+void AnchoParaTitulo(QDialog *d)
+{
+    // The input box builds its layout the first time it is measured.
+    if (!d->layout())
+        d->sizeHint();
+    QLayout *l = d->layout();
+    if (!l)
+        return;
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    const QMargins m = l->contentsMargins();
+    const int ancho = fm.horizontalAdvance(d->windowTitle()) + 6 * fm.height() - m.left() - m.right();
+    auto *espacio = new QSpacerItem(std::max(0, ancho), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    // The box lays itself out again on every show: a layout item keeps the width, a fixed
+    // minimum set from outside would be overwritten.
+    if (auto *rejilla = qobject_cast<QGridLayout *>(l))
+        rejilla->addItem(espacio, 0, 0, 1, std::max(1, rejilla->columnCount()));
+    else
+        l->addItem(espacio);
+}
+
 }  // namespace
 
 void DialogosQt::Mensaje(QWidget *padre, const QString &texto, Icono icono)
 {
     QMessageBox box(IconoQt(icono), NombreProducto(), Lineas(texto), QMessageBox::Ok, padre);
+    AnchoParaTitulo(&box);
     box.exec();
 }
 
@@ -63,6 +92,7 @@ Dialogos::Respuesta DialogosQt::Preguntar(QWidget *padre, const QString &texto, 
     }
     QMessageBox box(IconoQt(icono), NombreProducto(), Lineas(texto), b, padre);
     box.setDefaultButton(defecto);
+    AnchoParaTitulo(&box);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Respuesta::Aceptar;
@@ -79,11 +109,15 @@ Dialogos::Respuesta DialogosQt::Preguntar(QWidget *padre, const QString &texto, 
 std::optional<QString> DialogosQt::PedirTexto(QWidget *padre, const QString &titulo,
                                               const QString &prompt, const QString &inicial)
 {
-    bool ok = false;
-    const QString t = QInputDialog::getText(padre, titulo, prompt, QLineEdit::Normal, inicial, &ok);
-    if (!ok)
+    QInputDialog dlg(padre);
+    dlg.setWindowTitle(titulo);
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(inicial);
+    AnchoParaTitulo(&dlg);
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return t;
+    return dlg.textValue();
 }
 
 std::optional<QColor> DialogosQt::ElegirColor(QWidget *padre, const QColor &inicial)
@@ -102,6 +136,7 @@ int DialogosQt::Ejecutar(QDialog *dialogo)
 void DialogosQt::FinDelPrograma(QWidget *padre, const QString &texto)
 {
     QMessageBox box(QMessageBox::Information, NombreProducto(), Lineas(texto), QMessageBox::Ok, padre);
+    AnchoParaTitulo(&box);
     box.exec();
     // Leaves every event loop, the nested ones of open dialogs included.
     QCoreApplication::exit(1);

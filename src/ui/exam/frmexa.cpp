@@ -155,7 +155,10 @@ FrmExa::FrmExa(Variables &v, Dialogos &dialogos, const RelojMonotono &reloj, con
         auto *c = new QCheckBox(QStringLiteral("&") + QLatin1Char(kLetras[i]), frmeOpc_);
         c->setObjectName(QStringLiteral("Opt1_%1").arg(i));
         c->setCursor(Qt::PointingHandCursor);
-        c->setStyleSheet(QStringLiteral("QCheckBox { color: red; font-weight: bold; }"));
+        // Disabled in the review: a style sheet colour holds in every state unless the
+        // disabled state has its own, and red bold letters look ready to be clicked.
+        c->setStyleSheet(QStringLiteral("QCheckBox { color: red; font-weight: bold; }"
+                                        "QCheckBox:disabled { color: #808080; font-weight: normal; }"));
         lo->addWidget(c);
         Opt1_[size_t(i)] = c;
     }

@@ -13,18 +13,48 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
-// Values are shown as the files keep them: "0,5", "1" (never "1,0").
-class CajaReal : public QDoubleSpinBox {
+// A value moves one step at a time, as on the old scroll bars, where a page (a click on the
+// track, Page Up, Page Down) was one step too; the wheel does not turn it by accident.
+template <class Base> class CajaPasoAPaso : public Base {
 public:
-    using QDoubleSpinBox::QDoubleSpinBox;
+    using Base::Base;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        const int k = e->key();
+        if (k != Qt::Key_PageUp && k != Qt::Key_PageDown && k != Qt::Key_Up && k != Qt::Key_Down) {
+            Base::keyPressEvent(e);
+            return;
+        }
+        // Without the modifier that would make an arrow go ten steps.
+        const auto diez =
+            Qt::KeyboardModifiers(this->style()->styleHint(QStyle::SH_SpinBox_StepModifier, nullptr, this));
+        QKeyEvent flecha(e->type(), k == Qt::Key_PageUp || k == Qt::Key_Up ? Qt::Key_Up : Qt::Key_Down,
+                         e->modifiers() & ~diez, QString(), e->isAutoRepeat(), e->count());
+        Base::keyPressEvent(&flecha);
+        e->setAccepted(flecha.isAccepted());
+    }
+    void wheelEvent(QWheelEvent *e) override { e->ignore(); }
+};
+
+using CajaEntera = CajaPasoAPaso<QSpinBox>;
+
+// Values are shown as the files keep them: "0,5", "1" (never "1,0").
+class CajaReal : public CajaPasoAPaso<QDoubleSpinBox> {
+public:
+    using CajaPasoAPaso<QDoubleSpinBox>::CajaPasoAPaso;
     QString textFromValue(double v) const override { return TextoReal(v); }
 };
 
@@ -72,10 +102,10 @@ FrmOpcExa::FrmOpcExa(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
     setObjectName(QStringLiteral("FrmOpcExa"));
     setWindowTitle(NombreProducto());
 
-    Vsc1_ = new QSpinBox;
+    Vsc1_ = new CajaEntera;
     Vsc1_->setObjectName(QStringLiteral("Vsc1"));
     Vsc1_->setRange(1, 500);
-    Vsc2_ = new QSpinBox;
+    Vsc2_ = new CajaEntera;
     Vsc2_->setObjectName(QStringLiteral("Vsc2"));
     Vsc2_->setRange(1, 300);
     Vsc3_ = new CajaReal;

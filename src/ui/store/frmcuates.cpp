@@ -10,7 +10,9 @@
 #include <QIcon>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 frmCuaTes::frmCuaTes(const QString &titulo, const QString &patron, const QString &ruta,
                      QWidget *padre)
@@ -23,13 +25,13 @@ frmCuaTes::frmCuaTes(const QString &titulo, const QString &patron, const QString
     marco->setObjectName(QStringLiteral("Frame1"));
     lista_ = new QListWidget;
     lista_->setObjectName(QStringLiteral("LstTes"));
-    lista_->setViewMode(QListView::IconMode);
-    lista_->setResizeMode(QListView::Adjust);
+    // One name a row, whole: names of 40 characters that differ only at their end must
+    // never be cut to the same label.
+    lista_->setViewMode(QListView::ListMode);
     lista_->setMovement(QListView::Static);
     lista_->setIconSize(QSize(32, 32));
-    lista_->setGridSize(QSize(120, 64));
-    lista_->setWordWrap(true);
-    lista_->setMinimumSize(520, 260);
+    lista_->setWordWrap(false);
+    lista_->setTextElideMode(Qt::ElideNone);
     auto *lm = new QVBoxLayout(marco);
     lm->addWidget(lista_);
 
@@ -49,7 +51,12 @@ frmCuaTes::frmCuaTes(const QString &titulo, const QString &patron, const QString
     for (const EntradaListado &e : ListarParaElegir(ruta, patron)) {
         auto *it = new QListWidgetItem(icono, e.mostrado, lista_);
         it->setData(Qt::UserRole, e.devuelto);
+        it->setToolTip(e.mostrado);
     }
+    // Wide enough for the longest name beside its icon and the scroll bar.
+    const int marcos = 2 * lista_->frameWidth() +
+                       lista_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista_);
+    lista_->setMinimumSize(std::max(520, lista_->sizeHintForColumn(0) + marcos + 8), 260);
     if (lista_->count() > 0)
         lista_->setCurrentRow(0);
 

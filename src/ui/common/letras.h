@@ -1,0 +1,5 @@
+#pragma once
+
+// The fonts the settings and windows name ("MS Sans Serif", "Arial"...) come from another
+// system: each is shown with the installed font nearest to it, under its own name.
+void InstalarSustitutosDeLetra();

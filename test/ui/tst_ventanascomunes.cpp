@@ -1,0 +1,223 @@
+// Windows that many commands share: the Test chooser, the font dialog and the message and
+// input boxes, used from the keyboard the way a user does.
+#include "catalogo.h"
+#include "configuracion.h"
+#include "dialogos.h"
+#include "dialogosguion.h"
+#include "entornoprueba.h"
+#include "frmcuates.h"
+#include "frmfuente.h"
+#include "frmpr.h"
+#include "letras.h"
+#include "variables.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// Shows a window handed to the seam, as its exec would, and waits until it has the focus.
+bool Mostrar(QDialog *d)
+{
+    d->show();
+    return QTest::qWaitForWindowActive(d);
+}
+
+}  // namespace
+
+class TstVentanasComunes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void selectorNombresLargos();
+    void fuenteIntroConservaNombre();
+    void fuenteTeclasDeAcceso();
+    void cajasNoCortanElTitulo_data();
+    void cajasNoCortanElTitulo();
+};
+
+void TstVentanasComunes::initTestCase()
+{
+    // The program's own stand-ins for the old fonts: the font box then shows the local
+    // font under another name than the stored one.
+    InstalarSustitutosDeLetra();
+}
+
+void TstVentanasComunes::selectorNombresLargos()
+{
+    // Two legal names of 40 characters that differ only in their last word.
+    EntornoPrueba e;
+    e.CrearTest(QStringLiteral("Tema 12 Derecho constitucional parte uno.prg"), 1);
+    e.CrearTest(QStringLiteral("Tema 12 Derecho constitucional parte dos.prg"), 1);
+    const QStringList esperados{QStringLiteral("Tema 12 derecho constitucional parte dos"),
+                                QStringLiteral("Tema 12 derecho constitucional parte uno")};
+    QCOMPARE(esperados.value(1).size(), 40);
+
+    DialogosGuion d;
+    QStringList textos, ayudas, cortados;
+    bool listaEnfocada = false;
+    d.ventanas.enqueue([&](QDialog *dlg) {
+        if (!Mostrar(dlg))
+            return -1;
+        auto *lista = dlg->findChild<QListWidget *>(QStringLiteral("LstTes"));
+        const QFontMetrics fm(lista->font());
+        for (int i = 0; i < lista->count(); ++i) {
+            QListWidgetItem *it = lista->item(i);
+            lista->setCurrentItem(it);   // selected items were cut too
+            textos << it->text();
+            ayudas << it->toolTip();
+            // The whole name beside its icon, inside what the view shows, never elided.
+            const QRect r = lista->visualItemRect(it);
+            if (lista->textElideMode() != Qt::ElideNone ||
+                r.width() < lista->iconSize().width() + fm.horizontalAdvance(it->text()) ||
+                !lista->viewport()->rect().contains(r))
+                cortados << it->text();
+        }
+        // Choosing by keys: the list has the focus, Down picks the second, Enter accepts.
+        lista->setCurrentRow(0);
+        listaEnfocada = QApplication::focusWidget() == lista;
+        Pulsar(Qt::Key_Down);
+        Pulsar(Qt::Key_Return);
+        return dlg->result();
+    });
+    const QString elegido =
+        frmCuaTes::Elegir(d, nullptr, CargarTexto(79), QStringLiteral("*.prg"), e.Carpeta());
+    QCOMPARE(textos, esperados);
+    QCOMPARE(ayudas, esperados);
+    QCOMPARE(cortados, QStringList());
+    QVERIFY(listaEnfocada);
+    QCOMPARE(elegido, esperados.value(1) + QStringLiteral(".prg"));
+}
+
+void TstVentanasComunes::fuenteIntroConservaNombre()
+{
+    EntornoPrueba e;
+    e.Escribir(QStringLiteral("Rejilla.dio"), QByteArray());
+    e.Escribir(QStringLiteral("Macros.Vek"), QByteArray("\"\"\r\n").repeated(9));
+    e.Almacen().setValue(QStringLiteral("Configuración/Font"), QStringLiteral("MS Sans Serif"));
+    Variables v;
+    v.CarpetaDatos = e.Carpeta();
+    DialogosGuion d;
+    AleatorioFijo azar;
+    auto w = std::make_unique<FrmPr>(v, d, azar, e.Almacen());
+    w->show();
+
+    QString enfocado;
+    int resultado = -1;
+    d.ventanas.enqueue([&](QDialog *dlg) {
+        if (!Mostrar(dlg))
+            return -1;
+        enfocado = QApplication::focusWidget()->objectName();
+        Pulsar(Qt::Key_Return);
+        resultado = dlg->result();
+        return resultado;
+    });
+    w->Accion(QStringLiteral("MenFon"))->trigger();
+    QCOMPARE(d.vistos.value(0).texto, QStringLiteral("FrmFuente"));
+    QCOMPARE(enfocado, QStringLiteral("CboFuente"));   // Enter was typed in the font box
+    QCOMPARE(resultado, int(QDialog::Accepted));
+    // Accepted unchanged: the stored name stays, not the local font shown for it.
+    w->Accion(QStringLiteral("mens"))->trigger();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(e.Almacen().value(QStringLiteral("Configuración/Font")).toString(),
+             QStringLiteral("MS Sans Serif"));
+}
+
+void TstVentanasComunes::fuenteTeclasDeAcceso()
+{
+    DialogosGuion d;
+    Apariencia a;
+    a.Tachado = true;
+    FrmFuente dlg(d, a, nullptr);
+
+    // Every access key of the dialog, captions of buttons, boxes and labels alike.
+    QMap<QString, QStringList> teclas;
+    for (const QAbstractButton *b : dlg.findChildren<QAbstractButton *>())
+        teclas[QKeySequence::mnemonic(b->text()).toString()] << b->text();
+    for (const QLabel *l : dlg.findChildren<QLabel *>())
+        teclas[QKeySequence::mnemonic(l->text()).toString()] << l->text();
+    teclas.remove(QString());
+    QStringList repetidas;
+    for (auto it = teclas.cbegin(); it != teclas.cend(); ++it)
+        if (it->size() > 1)
+            repetidas << it.key() + QStringLiteral(": ") + it->join(QStringLiteral(", "));
+    QCOMPARE(repetidas, QStringList());
+    QVERIFY(teclas.contains(QStringLiteral("Alt+A")));
+
+    // Alt+A from the font box accepts, and leaves the styles as they were.
+    QVERIFY(Mostrar(&dlg));
+    Pulsar(Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(dlg.result(), int(QDialog::Accepted));   // a button clicked by its key animates first
+    QVERIFY(!dlg.isVisible());
+    QVERIFY(dlg.Resultado().Tachado);
+}
+
+void TstVentanasComunes::cajasNoCortanElTitulo_data()
+{
+    QTest::addColumn<int>("caja");
+    QTest::newRow("mensaje") << 0;
+    QTest::newRow("sí o no") << 1;
+    QTest::newRow("aceptar o cancelar") << 2;
+    QTest::newRow("sí, no o cancelar") << 3;
+    QTest::newRow("texto") << 4;
+}
+
+void TstVentanasComunes::cajasNoCortanElTitulo()
+{
+    QFETCH(int, caja);
+    QString titulo;
+    int minimo = -1;
+    int ancho = -1;
+    // Looks at the box once it is open, then closes it.
+    QTimer mirar;
+    mirar.setInterval(10);
+    connect(&mirar, &QTimer::timeout, this, [&] {
+        auto *abierta = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!abierta || !abierta->isVisible())
+            return;
+        mirar.stop();
+        titulo = abierta->windowTitle();
+        minimo = abierta->minimumWidth();
+        ancho = abierta->width();
+        abierta->reject();
+    });
+    mirar.start();
+    DialogosQt d;
+    const QString corto = QStringLiteral("Hecho.");
+    switch (caja) {
+    case 0:
+        d.Mensaje(nullptr, corto, Dialogos::Icono::Informacion);
+        break;
+    case 1:
+        d.Preguntar(nullptr, corto, Dialogos::Botones::SiNo, Dialogos::Icono::Pregunta);
+        break;
+    case 2:
+        d.Preguntar(nullptr, corto, Dialogos::Botones::AceptarCancelar, Dialogos::Icono::Pregunta);
+        break;
+    case 3:
+        d.Preguntar(nullptr, corto, Dialogos::Botones::SiNoCancelar, Dialogos::Icono::Pregunta);
+        break;
+    default:
+        d.PedirTexto(nullptr, NombreProducto(), QStringLiteral("Nº:"), QString());
+        break;
+    }
+    QCOMPARE(titulo, NombreProducto());
+    // The title in a bold title font, with room for the window icon and three frame buttons.
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    const int necesario = fm.horizontalAdvance(titulo) + 4 * fm.height();
+    QVERIFY2(minimo >= necesario, qPrintable(QStringLiteral("%1 < %2").arg(minimo).arg(necesario)));
+    QVERIFY(ancho >= minimo);
+}
+
+QTEST_MAIN(TstVentanasComunes)
+#include "tst_ventanascomunes.moc"

@@ -72,18 +72,6 @@ std::optional<ErrorEdicion> BorrarSiExiste(const QString &carpeta, const QString
     }
 }
 
-// Puts a failed append back: the Test keeps its length, a partial last record its bytes.
-// Best effort: the error to report is the write's, not the repair's.
-void Deshacer(const QString &ruta, qint64 tamano, qint64 inicio, const QByteArray &cola)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return;
-    f.resize(tamano);
-    if (!cola.isEmpty() && f.seek(inicio))
-        f.write(cola);
-}
-
 std::optional<ErrorEdicion> BorrarCompaneros(const QString &carpeta, const QString &test,
                                              std::initializer_list<const char *> extensiones)
 {
@@ -142,43 +130,32 @@ std::optional<ErrorEdicion> GuardarPregunta(const QString &rutaTest, int k, cons
 {
     const QString nombre = NombreDe(rutaTest);
     const QString ruta = RutaReal(rutaTest);
-    ArchivoTest test(ruta);
-    const int cuenta = test.NumPreguntas();
-    if (cuenta < 0)
-        return ErrorEdicion{test.Error(), nombre};
-    // No limit of questions here: MaxPreguntasTest is for the caller to keep.
-    if (k < 1 || k > qint64(cuenta) + 1)
-        return ErrorEdicion{ErrorArchivo::RegistroIncorrecto, nombre};
-
-    // An append overwrites a partial last record (no question); its bytes are kept so a
-    // failed append can put the file back exactly as it was.
-    const bool anade = k == qint64(cuenta) + 1;
-    const qint64 inicio = qint64(cuenta) * kLongRegistro;
-    qint64 tamano = 0;
-    QByteArray cola;
-    if (anade) {
+    QByteArray datos;
+    {
         QFile f(ruta);
         errno = 0;
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        // ExistingOnly: a Test that vanished must not come back as a new file.
+        if (!f.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
             return Fallo(f, errno, nombre);
-        tamano = f.size();
-        if (tamano > inicio) {
-            errno = 0;
-            if (!f.seek(inicio))
-                return Fallo(f, errno, nombre);
-            errno = 0;
-            cola = f.read(tamano - inicio);
-            if (cola.size() != tamano - inicio)
-                return Fallo(f, errno, nombre);
-        }
+        errno = 0;
+        datos = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return Fallo(f, errno, nombre);
     }
+    const qint64 cuenta = datos.size() / kLongRegistro;
+    // No limit of questions here: MaxPreguntasTest is for the caller to keep.
+    if (k < 1 || k > cuenta + 1)
+        return ErrorEdicion{ErrorArchivo::RegistroIncorrecto, nombre};
 
-    if (test.Escribir(k, reg))
-        return std::nullopt;
-    const ErrorEdicion error{test.Error(), nombre};
-    if (anade)
-        Deshacer(ruta, tamano, inicio, cola);
-    return error;
+    // The whole Test is written anew and put in place in one step: a record written in place
+    // can be torn across a page by a crash or a power cut, half old and half new. An append
+    // takes the place of a partial last record, which is no question.
+    const QByteArray bytes = reg.ABytes();
+    const qint64 inicio = qint64(k - 1) * kLongRegistro;
+    if (k == cuenta + 1)
+        datos.truncate(inicio);
+    datos.replace(inicio, qMin<qint64>(kLongRegistro, datos.size() - inicio), bytes);
+    return Reemplazar(ruta, datos, nombre);
 }
 
 std::optional<ErrorEdicion> PrepararTestParaEditar(const QString &rutaTest)

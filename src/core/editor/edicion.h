@@ -24,8 +24,8 @@ struct ErrorEdicion {
     QString archivo;     // the file that failed
 };
 
-// Writes record k (1..count) in place, or appends it when k is count + 1. An append that
-// fails part-way is cut back, so the Test keeps its length.
+// Writes record k (1..count), or appends it when k is count + 1, by replacing the whole Test
+// atomically: a failure or a crash leaves the Test as it was, never a torn record.
 std::optional<ErrorEdicion> GuardarPregunta(const QString &rutaTest, int k, const RegPregunta &reg);
 
 // Removes question n (1..count) by one atomic rewrite of the Test. Count 1 is refused by the

@@ -1,0 +1,832 @@
+#include "escrituras.h"
+
+#include "aleatorio.h"
+#include "carpetadatos.h"
+#include "clave.h"
+#include "configuracion.h"
+#include "edicion.h"
+#include "examen.h"
+#include "resultados.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <set>
+
+// ---- Expectations --------------------------------------------------------------------------
+
+Esperado Esperado::Exacto(const QByteArray &b)
+{
+    Esperado e;
+    e.bytes = b;
+    return e;
+}
+
+Esperado Esperado::Ausente()
+{
+    return {};
+}
+
+Esperado Esperado::Que(const QString &descripcion, std::function<bool(const QByteArray &)> p)
+{
+    Esperado e;
+    e.cumple = std::move(p);
+    e.descripcion = descripcion;
+    return e;
+}
+
+bool Esperado::Acepta(const std::optional<QByteArray> &contenido) const
+{
+    if (cumple)
+        return contenido && cumple(*contenido);
+    if (bytes)
+        return contenido == bytes;
+    return !contenido;
+}
+
+QString Esperado::Describir() const
+{
+    if (cumple)
+        return descripcion;
+    if (bytes)
+        return QStringLiteral("%1 bytes").arg(bytes->size());
+    return QStringLiteral("ausente");
+}
+
+QString Resultado::Texto() const
+{
+    QString t = ok       ? QStringLiteral("bien")
+                : numero ? QStringLiteral("error %1").arg(numero)
+                         : QStringLiteral("fallo sin número");
+    if (!incumple.isEmpty())
+        t += QStringLiteral(" (") + incumple + QLatin1Char(')');
+    return t;
+}
+
+namespace {
+
+// ---- Contents --------------------------------------------------------------------------------
+
+constexpr int kLong = RegPregunta::LongRegistro;
+
+// Record k: every byte says which record it is, so a record mixed from two shows.
+QByteArray Registro(int k)
+{
+    const QByteArray trozo = "P" + QByteArray::number(k) + ' ';
+    QByteArray r;
+    while (r.size() < kLong)
+        r += trozo;
+    r.truncate(kLong);
+    return r;
+}
+
+// Registro(k) as the editor hands it over.
+RegPregunta Pregunta(int k)
+{
+    const QByteArray b = Registro(k);
+    RegPregunta r;
+    for (int c = 0; c < RegPregunta::NumCampos; ++c)
+        r.Campo(c) = QString::fromLatin1(b.mid(c * RegPregunta::LongCampo, RegPregunta::LongCampo));
+    return r;
+}
+
+QByteArray Registros(int desde, int hasta)
+{
+    QByteArray b;
+    for (int k = desde; k <= hasta; ++k)
+        b += Registro(k);
+    return b;
+}
+
+// A record of the drawn exam: the question, the letters A C B D and the answer.
+QByteArray RegistroExamen(int k, char respuesta)
+{
+    return Registro(k) + "A C B D " + respuesta + ' ';
+}
+
+const QByteArray kFilaOtro = "\"Otro.prg\",\" 5\",\" 5\",\" 100\",\" 0\",\" 0\",\"01/02/2026\",\"09:00\"\r\n";
+const QByteArray kFilaUno = "\"Uno.prg\",\" 2\",\" 1\",\" 50\",\" 1\",\" 50\",\"01/02/2026\",\"10:00\"\r\n";
+const QByteArray kHistorialUno = "\"01/02/2026\",\"10:00\",\" 2\",\" 1\",\" 50\",\" 1\",\" 50\"\r\n";
+
+QString Ruta(const QString &carpeta, const char *nombre)
+{
+    return QDir(carpeta).filePath(QString::fromUtf8(nombre));
+}
+
+Resultado DeEdicion(const std::optional<ErrorEdicion> &f)
+{
+    if (!f)
+        return {};
+    return {false, f->error, {}};
+}
+
+Resultado DeNumero(const std::optional<int> &e)
+{
+    if (!e)
+        return {};
+    return {false, *e, {}};
+}
+
+// ---- Practice runs ---------------------------------------------------------------------------
+
+struct Corrida {
+    Ejecucion e;
+    QByteArray rejilla, historial, falladas, marca;
+};
+
+// Two runs that differ in every file they leave, taken in turn.
+const Corrida &CorridaDelPaso(int paso)
+{
+    static const Corrida a = [] {
+        Corrida c;
+        c.e.test = QStringLiteral("Uno.prg");
+        c.e.numPregActual = 7;
+        c.e.contestadas = 10;
+        c.e.falladas = 3;
+        c.e.listaFalladas = {2, 5, 7};
+        c.e.momento = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
+        c.rejilla = "\"Uno.prg\",\" 10\",\" 7\",\" 70\",\" 3\",\" 30\",\"05/03/2026\",\"14:07\"\r\n";
+        c.historial = "\"05/03/2026\",\"14:07\",\" 10\",\" 7\",\" 70\",\" 3\",\" 30\"\r\n";
+        c.falladas = "2\r\n5\r\n7\r\n" + QByteArray("0\r\n").repeated(7);
+        c.marca = "7\r\n";
+        return c;
+    }();
+    static const Corrida b = [] {
+        Corrida c;
+        c.e.test = QStringLiteral("Uno.prg");
+        c.e.numPregActual = 0;
+        c.e.contestadas = 4;
+        c.e.falladas = 1;
+        c.e.listaFalladas = {0};
+        c.e.momento = QDateTime(QDate(2026, 3, 6), QTime(9, 30));
+        c.rejilla = "\"Uno.prg\",\" 4\",\" 3\",\" 75\",\" 1\",\" 25\",\"06/03/2026\",\"09:30\"\r\n";
+        c.historial = "\"06/03/2026\",\"09:30\",\" 4\",\" 3\",\" 75\",\" 1\",\" 25\"\r\n";
+        c.falladas = QByteArray("0\r\n").repeated(4);
+        c.marca = "0\r\n";
+        return c;
+    }();
+    return paso % 2 ? a : b;
+}
+
+Estado EstadoCorridas(int paso)
+{
+    if (paso == 0) {
+        return {{QStringLiteral("Rejilla.dio"), Esperado::Exacto(kFilaOtro + kFilaUno)},
+                {QStringLiteral("Uno.loo"), Esperado::Exacto(kHistorialUno)},
+                {QStringLiteral("Uno.dio"), Esperado::Exacto("1\r\n")},
+                {QStringLiteral("Uno.con"), Esperado::Exacto("3\r\n")}};
+    }
+    QByteArray historial = kHistorialUno;
+    for (int i = 1; i <= paso; ++i)
+        historial += CorridaDelPaso(i).historial;
+    const Corrida &c = CorridaDelPaso(paso);
+    return {{QStringLiteral("Rejilla.dio"), Esperado::Exacto(kFilaOtro + c.rejilla)},
+            {QStringLiteral("Uno.loo"), Esperado::Exacto(historial)},
+            {QStringLiteral("Uno.dio"), Esperado::Exacto(c.falladas)},
+            {QStringLiteral("Uno.con"), Esperado::Exacto(c.marca)}};
+}
+
+// ---- Macros, exam options and result ---------------------------------------------------------
+
+TextosMacros MacrosDelPaso(int paso)
+{
+    TextosMacros m;
+    for (int i = 0; i < 9; ++i)
+        m[size_t(i)] = paso % 2 ? QStringLiteral("macro %1 nueva").arg(i + 1) : QString(i, QLatin1Char('v'));
+    return m;
+}
+
+QByteArray BytesMacros(int paso)
+{
+    QByteArray b;
+    for (const QString &m : MacrosDelPaso(paso))
+        b += '"' + m.toLatin1() + "\"\r\n";
+    return b;
+}
+
+// Whole points only: the decimal comma would follow the locale of the machine.
+ConfigExamen OpcionesDelPaso(int paso)
+{
+    ConfigExamen c;
+    if (paso % 2) {
+        c.NumPreguntas = 25;
+        c.Minutos = 30;
+        c.PuntosAcierto = 1;
+        c.PuntosFallo = 2;
+        c.RestarPuntos = 1;
+        c.Tests = {QStringLiteral("Uno.prg"), QStringLiteral("Otro.prg")};
+    } else {
+        c.NumPreguntas = 3;
+        c.Minutos = 9;
+        c.PuntosAcierto = 3;
+        c.PuntosFallo = 1;
+        c.RestarPuntos = 0;
+        c.Tests = {QStringLiteral("Uno.prg")};
+    }
+    return c;
+}
+
+QByteArray BytesOpciones(int paso)
+{
+    if (paso % 2)
+        return "\"25\"\r\n\"30\"\r\n\"1\"\r\n\"2\"\r\n1\r\n2\r\n\"Uno.prg\"\r\n\"Otro.prg\"\r\n";
+    return "\"3\"\r\n\"9\"\r\n\"3\"\r\n\"1\"\r\n0\r\n1\r\n\"Uno.prg\"\r\n";
+}
+
+QStringList LineasDelPaso(int paso)
+{
+    QStringList l;
+    for (int i = 1; i <= 10; ++i)
+        l << QStringLiteral("Linea %1 %2")
+                 .arg(i)
+                 .arg(paso % 2 ? QStringLiteral("nueva") : QStringLiteral("vieja"));
+    return l;
+}
+
+QByteArray BytesResultado(int paso)
+{
+    QByteArray claro;
+    for (const QString &l : LineasDelPaso(paso))
+        claro += '"' + l.toLatin1() + "\"\r\n";
+    return CodificarBytes(claro);
+}
+
+// Draws that land everywhere without a clock.
+class AzarFijo : public FuenteAleatoria {
+public:
+    void Sembrar() override {}
+    double Siguiente() override
+    {
+        x_ = (x_ * 7 + 3) % 101;
+        return x_ / 101.0;
+    }
+
+private:
+    int x_ = 0;
+};
+
+// The drawn exam of a Test of three: the three questions in any order, each with an
+// arrangement of A..D and no answer yet.
+bool EsExamenDeTres(const QByteArray &b)
+{
+    if (b.size() != 3 * LongRegExamen)
+        return false;
+    std::set<QByteArray> preguntas;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray r = b.mid(i * LongRegExamen, LongRegExamen);
+        preguntas.insert(r.left(kLong));
+        QByteArray letras;
+        for (int j = 0; j < 4; ++j) {
+            if (r[kLong + 2 * j + 1] != ' ')
+                return false;
+            letras += r[kLong + 2 * j];
+        }
+        std::sort(letras.begin(), letras.end());
+        if (letras != "ABCD" || r.mid(kLong + 8) != "  ")
+            return false;
+    }
+    return preguntas == std::set<QByteArray>{Registro(1), Registro(2), Registro(3)};
+}
+
+// ---- Password --------------------------------------------------------------------------------
+
+// A salted record (never the password in clear) that the check accepts for `clave`.
+bool GuardaClave(const QByteArray &bytes, const QString &clave)
+{
+    if (!CodificarBytes(bytes).startsWith("\"pbkdf2-"))
+        return false;
+    QTemporaryDir aparte;
+    QFile f(QDir(aparte.path()).filePath(ArchivoClave()));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    return ComprobarClave(aparte.path(), clave) == EstadoClave::Correcta;
+}
+
+QString ClaveDelPaso(int paso)
+{
+    return paso % 2 ? QStringLiteral("nueva") : QStringLiteral("vieja");
+}
+
+Esperado ClaveQueAbre(const QString &clave)
+{
+    return Esperado::Que(QStringLiteral("un registro que abre con \"%1\"").arg(clave),
+                         [clave](const QByteArray &b) { return GuardaClave(b, clave); });
+}
+
+// ---- Settings --------------------------------------------------------------------------------
+
+const QString kAjustes = QStringLiteral("ajustes.ini");
+
+QString ValorDelPaso(int paso)
+{
+    return paso % 2 ? QStringLiteral("uno") : QStringLiteral("dos");
+}
+
+// The store holds the value of the step and the key nobody changed.
+bool AjustesCon(const QByteArray &bytes, const QString &valor)
+{
+    QTemporaryDir aparte;
+    const QString ruta = QDir(aparte.path()).filePath(kAjustes);
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    QSettings s(ruta, QSettings::IniFormat);
+    return s.status() == QSettings::NoError && s.value(QStringLiteral("Prueba/Valor")).toString() == valor &&
+           s.value(QStringLiteral("Prueba/Otra")).toString() == QStringLiteral("queda");
+}
+
+// ---- First start -----------------------------------------------------------------------------
+
+const QByteArray kWav1 = "RIFF" + QByteArray(300, '1');
+const QByteArray kWav2 = "RIFF" + QByteArray(500, '2');
+const QByteArray kAyuda = "<html>ayuda nueva</html>";
+const QByteArray kMacrosVacias = QByteArray("\"\"\r\n").repeated(9);
+const QByteArray kOpcionesIniciales = "\"1\"\r\n\"1\"\r\n\"0,1\"\r\n\"0,01\"\r\n0\r\n0\r\n";
+
+Estado Origen()
+{
+    return {{QStringLiteral("origen/Sabelot1.wav"), Esperado::Exacto(kWav1)},
+            {QStringLiteral("origen/Sabelot2.wav"), Esperado::Exacto(kWav2)},
+            {QStringLiteral("origen/Sabeloti.HLP"), Esperado::Exacto(kAyuda)},
+            {QStringLiteral("origen/Uno.prg"), Esperado::Exacto(Registro(1))}};
+}
+
+Resultado Sembrar(const QString &carpeta)
+{
+    QString error;
+    if (PrepararCarpetaDatos(Ruta(carpeta, "datos"), Ruta(carpeta, "origen"), &error))
+        return {};
+    Resultado r{false, 0, {}};
+    if (error.isEmpty())
+        r.incumple = QStringLiteral("no dice qué falló");
+    return r;
+}
+
+// ---- The table -------------------------------------------------------------------------------
+
+Escritura &Fila(std::vector<Escritura> &t, const char *nombre, std::function<Estado(int)> estado,
+                std::function<Resultado(const QString &, int)> guardar)
+{
+    Escritura e;
+    e.nombre = QString::fromLatin1(nombre);
+    e.estado = std::move(estado);
+    e.guardar = std::move(guardar);
+    t.push_back(std::move(e));
+    return t.back();
+}
+
+std::vector<Escritura> Tabla()
+{
+    std::vector<Escritura> t;
+    const QString uno = QStringLiteral("Uno.prg");
+
+    // Record 2 crosses a page boundary (bytes 3600..7199), as most records do.
+    Fila(
+        t, "GuardarPregunta:sitio",
+        [=](int paso) {
+            return Estado{{uno, Esperado::Exacto(Registro(1) + Registro(paso % 2 ? 101 : 2) + Registro(3))}};
+        },
+        [](const QString &c, int paso) {
+            return DeEdicion(GuardarPregunta(Ruta(c, "Uno.prg"), 2, Pregunta(paso % 2 ? 101 : 2)));
+        })
+        .pasos = 0;
+
+    {
+        Escritura &f = Fila(
+            t, "GuardarPregunta:anade",
+            [=](int paso) {
+                return Estado{{uno, Esperado::Exacto(Registros(1, 2) + Registros(201, 200 + paso))}};
+            },
+            [](const QString &c, int paso) {
+                return DeEdicion(GuardarPregunta(Ruta(c, "Uno.prg"), 2 + paso, Pregunta(200 + paso)));
+            });
+        // The editor opens the Test this way first: an append cut short goes away.
+        f.reparar = [](const QString &c) { PrepararTestParaEditar(Ruta(c, "Uno.prg")); };
+        f.pasos = 0;
+    }
+
+    // An append goes where a partial last record (no question) was.
+    Fila(
+        t, "GuardarPregunta:sobreParcial",
+        [=](int paso) {
+            return Estado{
+                {uno, Esperado::Exacto(Registros(1, 2) + (paso ? Registro(201) : QByteArray(1000, 'x')))}};
+        },
+        [](const QString &c, int) {
+            return DeEdicion(GuardarPregunta(Ruta(c, "Uno.prg"), 3, Pregunta(201)));
+        });
+
+    Fila(
+        t, "PrepararTestParaEditar:parcial",
+        [=](int paso) {
+            return Estado{
+                {uno, Esperado::Exacto(Registros(1, 2) + (paso ? QByteArray() : QByteArray(1000, 'x')))}};
+        },
+        [](const QString &c, int) { return DeEdicion(PrepararTestParaEditar(Ruta(c, "Uno.prg"))); });
+
+    Fila(
+        t, "PrepararTestParaEditar:vacio",
+        [=](int paso) {
+            return Estado{{uno, Esperado::Exacto(paso ? QByteArray(kLong, ' ') : QByteArray())}};
+        },
+        [](const QString &c, int) { return DeEdicion(PrepararTestParaEditar(Ruta(c, "Uno.prg"))); });
+
+    // Question 1 goes, again and again, from a Test of twelve: each step one whole rewrite.
+    Fila(
+        t, "SuprimirPregunta",
+        [=](int paso) {
+            return Estado{{uno, Esperado::Exacto(Registros(1 + paso, 12))}};
+        },
+        [](const QString &c, int) { return DeEdicion(SuprimirPregunta(Ruta(c, "Uno.prg"), 1)); })
+        .pasos = 11;
+
+    Fila(
+        t, "CrearTest",
+        [](int paso) {
+            return Estado{{QStringLiteral("Nuevo.prg"),
+                           paso ? Esperado::Exacto(QByteArray(kLong, ' ')) : Esperado::Ausente()}};
+        },
+        [](const QString &c, int) { return DeEdicion(CrearTest(c, QStringLiteral("Nuevo"))); });
+
+    // The Test's own files go one by one before the table is rewritten: a failure may come
+    // after some of them are gone.
+    const auto deUno = [](int paso, bool borraTest) {
+        const auto si = [paso](const QByteArray &b) {
+            return paso ? Esperado::Ausente() : Esperado::Exacto(b);
+        };
+        return Estado{
+            {QStringLiteral("Uno.prg"), borraTest ? si(Registro(1)) : Esperado::Exacto(Registro(1))},
+            {QStringLiteral("Uno.dio"), si("1\r\n")},
+            {QStringLiteral("Uno.doc"), si("exportado\r\n")},
+            {QStringLiteral("Uno.loo"), borraTest ? si(kHistorialUno) : Esperado::Exacto(kHistorialUno)},
+            {QStringLiteral("Uno.con"), si("3\r\n")},
+            {QStringLiteral("Rejilla.dio"),
+             Esperado::Exacto(paso ? kFilaOtro : kFilaUno + kFilaOtro + kFilaUno)}};
+    };
+    Fila(
+        t, "BorrarTest", [=](int paso) { return deUno(paso, true); },
+        [](const QString &c, int) { return DeEdicion(BorrarTest(c, QStringLiteral("Uno.prg"))); })
+        .sueltos =
+        QStringList{QStringLiteral("Uno.prg"), QStringLiteral("Uno.dio"), QStringLiteral("Uno.doc"),
+                    QStringLiteral("Uno.loo"), QStringLiteral("Uno.con")};
+    Fila(
+        t, "OlvidarResultados", [=](int paso) { return deUno(paso, false); },
+        [](const QString &c, int) { return DeEdicion(OlvidarResultados(c, QStringLiteral("Uno.prg"))); })
+        .sueltos =
+        QStringList{QStringLiteral("Uno.dio"), QStringLiteral("Uno.doc"), QStringLiteral("Uno.con")};
+
+    Fila(
+        t, "GuardarMacros",
+        [](int paso) {
+            return Estado{{QStringLiteral("Macros.Vek"), Esperado::Exacto(BytesMacros(paso))}};
+        },
+        [](const QString &c, int paso) { return DeEdicion(GuardarMacros(c, MacrosDelPaso(paso))); })
+        .pasos = 0;
+
+    {
+        Escritura &f =
+            Fila(t, "RegistrarEjecucion", EstadoCorridas, [](const QString &c, int paso) -> Resultado {
+                if (const std::optional<FalloEscritura> fallo = RegistrarEjecucion(c, CorridaDelPaso(paso).e))
+                    return {false, fallo->error, {}};
+                return {};
+            });
+        f.ultimo = QStringLiteral("Rejilla.dio");
+        f.pasos = 0;
+    }
+
+    Fila(
+        t, "EliminarTemarioDeRejilla",
+        [](int paso) {
+            return Estado{{QStringLiteral("Rejilla.dio"),
+                           Esperado::Exacto(paso ? kFilaOtro : kFilaUno + kFilaOtro + kFilaUno)}};
+        },
+        [](const QString &c, int) -> Resultado {
+            if (const std::optional<FalloEscritura> f =
+                    EliminarTemarioDeRejilla(c, QStringLiteral("Uno.prg")))
+                return {false, f->error, {}};
+            return {};
+        });
+
+    // Reading a history of more than 100 rows cuts the file to its last 100.
+    Fila(
+        t, "LeerHistorial:recorte",
+        [](int paso) {
+            QByteArray b;
+            for (int i = paso ? 6 : 1; i <= 105; ++i)
+                b += "\"01/02/2026\",\"10:00\",\" " + QByteArray::number(i) +
+                     "\",\" 0\",\" 0\",\" 0\",\" 0\"\r\n";
+            return Estado{{QStringLiteral("Uno.loo"), Esperado::Exacto(b)}};
+        },
+        [](const QString &c, int) {
+            std::optional<FalloEscritura> fallo;
+            const QList<QStringList> filas = LeerHistorial(c, QStringLiteral("Uno.loo"), nullptr, &fallo);
+            Resultado r;
+            if (fallo)
+                r = {false, fallo->error, {}};
+            if (filas.size() != 100 || filas.first().at(2) != QStringLiteral(" 6"))
+                r.incumple = QStringLiteral("no devuelve las 100 últimas filas");
+            return r;
+        });
+
+    Fila(
+        t, "GuardarOpciones",
+        [](int paso) {
+            return Estado{{QStringLiteral("opciones.exa"), Esperado::Exacto(BytesOpciones(paso))}};
+        },
+        [](const QString &c, int paso) { return DeNumero(GuardarOpciones(c, OpcionesDelPaso(paso))); })
+        .pasos = 0;
+
+    Fila(
+        t, "PrepararExamen",
+        [](int paso) {
+            return Estado{{QStringLiteral("opciones.exa"), Esperado::Exacto(BytesOpciones(0))},
+                          {QStringLiteral("Uno.prg"), Esperado::Exacto(Registros(1, 3))},
+                          {QStringLiteral("pregun.exa"),
+                           paso ? Esperado::Que(QStringLiteral("las tres preguntas de Uno.prg, sorteadas"),
+                                                EsExamenDeTres)
+                                : Esperado::Exacto(RegistroExamen(9, 'B'))}};
+        },
+        [](const QString &c, int) -> Resultado {
+            AzarFijo azar;
+            const Preparacion p = PrepararExamen(c, azar, false);
+            if (p.resultado == ResultadoPreparacion::Listo)
+                return {};
+            if (p.resultado == ResultadoPreparacion::ErrorArchivo)
+                return {false, p.error, {}};
+            return {false, 0, QStringLiteral("resultado %1").arg(int(p.resultado))};
+        });
+
+    // An answer is two bytes in place in the last exam.
+    Fila(
+        t, "GuardarRespuestaExamen",
+        [](int paso) {
+            return Estado{
+                {QStringLiteral("pregun.exa"),
+                 Esperado::Exacto(RegistroExamen(1, 'A') + RegistroExamen(2, paso % 2 ? 'C' : ' '))}};
+        },
+        [](const QString &c, int paso) {
+            return DeNumero(GuardarRespuestaExamen(c, 2, paso % 2 ? 'C' : ' '));
+        })
+        .pasos = 0;
+
+    Fila(
+        t, "GuardarResultado",
+        [](int paso) {
+            return Estado{{QStringLiteral("Ccomp.dl2"), Esperado::Exacto(BytesResultado(paso))}};
+        },
+        [](const QString &c, int paso) { return DeNumero(GuardarResultado(c, LineasDelPaso(paso))); });
+
+    // A new data folder: whatever part of it was written before the disk filled is whole.
+    {
+        static const std::pair<const char *, QByteArray> kIniciales[] = {
+            {"datos/Rejilla.dio", QByteArray()},
+            {"datos/Macros.Vek", kMacrosVacias},
+            {"datos/opciones.exa", kOpcionesIniciales},
+            {"datos/Sabelot1.wav", kWav1},
+            {"datos/Sabelot2.wav", kWav2},
+            {"datos/Sabeloti.HLP", kAyuda},
+            {"datos/Uno.prg", Registro(1)}};
+        Escritura &f = Fila(
+            t, "PrepararCarpetaDatos:nueva",
+            [](int paso) {
+                Estado e = Origen();
+                for (const auto &[n, b] : kIniciales)
+                    e[QString::fromLatin1(n)] = paso ? Esperado::Exacto(b) : Esperado::Ausente();
+                return e;
+            },
+            [](const QString &c, int) { return Sembrar(c); });
+        for (const auto &[n, b] : kIniciales)
+            f.sueltos << QString::fromLatin1(n);
+        f.causaConocida = false;
+    }
+
+    // A folder in use: only the help, which is the program's, is brought up to date.
+    Fila(
+        t, "PrepararCarpetaDatos:ayuda",
+        [](int paso) {
+            Estado e = Origen();
+            e[QStringLiteral("datos/Rejilla.dio")] = Esperado::Exacto(kFilaOtro);
+            e[QStringLiteral("datos/Macros.Vek")] = Esperado::Exacto(BytesMacros(1));
+            e[QStringLiteral("datos/opciones.exa")] = Esperado::Exacto(BytesOpciones(1));
+            e[QStringLiteral("datos/Sabelot1.wav")] = Esperado::Exacto("propio");
+            e[QStringLiteral("datos/Sabelot2.wav")] = Esperado::Exacto(kWav2);
+            e[QStringLiteral("datos/Sabeloti.HLP")] =
+                Esperado::Exacto(paso ? kAyuda : "<html>" + QByteArray(5000, 'a') + "</html>");
+            return e;
+        },
+        [](const QString &c, int) { return Sembrar(c); })
+        .causaConocida = false;
+
+    {
+        Escritura &f = Fila(
+            t, "GuardarClave",
+            [](int paso) {
+                return Estado{{ArchivoClave(), ClaveQueAbre(ClaveDelPaso(paso))}};
+            },
+            [](const QString &c, int paso) {
+                int error = 0;
+                if (GuardarClave(c, ClaveDelPaso(paso), &error))
+                    return Resultado{};
+                return Resultado{false, error, {}};
+            });
+        f.preparar = [](const QString &c) { GuardarClave(c, ClaveDelPaso(0)); };
+        f.pasos = 0;
+    }
+
+    // A right check moves a password kept in clear to a salted record.
+    Fila(
+        t, "ComprobarClave:mejora",
+        [](int paso) {
+            return Estado{{ArchivoClave(), paso ? ClaveQueAbre(QStringLiteral("vieja"))
+                                                : Esperado::Exacto(CodificarBytes("\"vieja\"\r\n"))}};
+        },
+        [](const QString &c, int) {
+            int error = 0;
+            Resultado r;
+            if (ComprobarClave(c, QStringLiteral("vieja"), &error) != EstadoClave::Correcta)
+                r.incumple = QStringLiteral("la clave buena no se acepta");
+            if (error != 0) {
+                r.ok = false;
+                r.numero = error;
+            }
+            return r;
+        });
+
+    {
+        Escritura &f = Fila(
+            t, "GuardarAjustes",
+            [](int paso) {
+                if (paso == 0)
+                    return Estado{{kAjustes, Esperado::Exacto("[Prueba]\nOtra=queda\nValor=dos\n")}};
+                const QString valor = ValorDelPaso(paso);
+                return Estado{
+                    {kAjustes, Esperado::Que(QStringLiteral("Valor=%1 y Otra=queda").arg(valor),
+                                             [valor](const QByteArray &b) { return AjustesCon(b, valor); })}};
+            },
+            [](const QString &c, int paso) -> Resultado {
+                QSettings almacen(QDir(c).filePath(kAjustes), QSettings::IniFormat);
+                const QString valor = ValorDelPaso(paso);
+                const int e = GuardarAjustes(
+                    almacen, [&](QSettings &s) { s.setValue(QStringLiteral("Prueba/Valor"), valor); });
+                if (e == 0)
+                    return {};
+                return {false, e, {}};
+            });
+        // QSettings says that it failed, never why.
+        f.causaConocida = false;
+        // The store is kept apart, in the user's settings folder.
+        f.enCarpetaDatos = false;
+        f.pasos = 0;
+    }
+
+    return t;
+}
+
+} // namespace
+
+const std::vector<Escritura> &Escrituras()
+{
+    static const std::vector<Escritura> tabla = Tabla();
+    return tabla;
+}
+
+const Escritura *BuscarEscritura(const QString &nombre)
+{
+    for (const Escritura &e : Escrituras()) {
+        if (e.nombre == nombre)
+            return &e;
+    }
+    return nullptr;
+}
+
+bool Restaurar(const QString &carpeta, const Instantanea &i, QString *error)
+{
+    QDir d(carpeta);
+    if ((d.exists() && !d.removeRecursively()) || !QDir().mkpath(carpeta)) {
+        *error = QStringLiteral("no se puede vaciar ") + carpeta;
+        return false;
+    }
+    for (const auto &[nombre, bytes] : i) {
+        const QString ruta = d.filePath(nombre);
+        QDir().mkpath(QFileInfo(ruta).path());
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush()) {
+            *error = QStringLiteral("no se puede escribir ") + ruta;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PrepararFila(const Escritura &e, const QString &carpeta, QString *error)
+{
+    Instantanea exactos;
+    for (const auto &[nombre, esperado] : e.estado(0)) {
+        if (esperado.bytes)
+            exactos[nombre] = *esperado.bytes;
+    }
+    if (!Restaurar(carpeta, exactos, error))
+        return false;
+    if (e.preparar)
+        e.preparar(carpeta);
+    return true;
+}
+
+Instantanea Tomar(const QString &carpeta)
+{
+    Instantanea r;
+    const QDir d(carpeta);
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        QFile f(ruta);
+        r[d.relativeFilePath(ruta)] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegible>");
+    }
+    return r;
+}
+
+namespace {
+
+std::optional<QByteArray> En(const Instantanea &i, const QString &nombre)
+{
+    const auto it = i.find(nombre);
+    if (it == i.end())
+        return std::nullopt;
+    return it->second;
+}
+
+QString Como(const std::optional<QByteArray> &b, const std::optional<QByteArray> &referencia = std::nullopt)
+{
+    if (!b)
+        return QStringLiteral("ausente");
+    QString t = QStringLiteral("%1 bytes").arg(b->size());
+    if (referencia && b != referencia) {
+        qsizetype i = 0;
+        while (i < b->size() && i < referencia->size() && b->at(i) == referencia->at(i))
+            ++i;
+        t += QStringLiteral(", distinto desde el byte %1").arg(i);
+    }
+    return t;
+}
+
+std::set<QString> Nombres(const Instantanea &a, const Instantanea &b)
+{
+    std::set<QString> n;
+    for (const auto &[k, v] : a)
+        n.insert(k);
+    for (const auto &[k, v] : b)
+        n.insert(k);
+    return n;
+}
+
+} // namespace
+
+QString FaltasTrasExito(const Instantanea &antes, const Instantanea &despues, const Estado &nuevo)
+{
+    QStringList faltas;
+    for (const auto &[nombre, esperado] : nuevo) {
+        const std::optional<QByteArray> hay = En(despues, nombre);
+        if (!esperado.Acepta(hay))
+            faltas << QStringLiteral("%1: %2, se esperaba %3")
+                          .arg(nombre, Como(hay, esperado.bytes), esperado.Describir());
+    }
+    for (const QString &nombre : Nombres(antes, despues)) {
+        if (nuevo.count(nombre))
+            continue;
+        const std::optional<QByteArray> antiguo = En(antes, nombre), hay = En(despues, nombre);
+        if (antiguo != hay)
+            faltas << QStringLiteral("%1: ajeno a la escritura y cambiado (%2, era %3)")
+                          .arg(nombre, Como(hay, antiguo), Como(antiguo));
+    }
+    return faltas.join(QStringLiteral("; "));
+}
+
+QString FaltasTrasFallo(const Escritura &e, const Instantanea &antes, const Instantanea &despues,
+                        const Estado &nuevo)
+{
+    QStringList faltas;
+    for (const QString &nombre : Nombres(antes, despues)) {
+        const std::optional<QByteArray> antiguo = En(antes, nombre), hay = En(despues, nombre);
+        if (antiguo == hay)
+            continue;
+        const auto it = nuevo.find(nombre);
+        if (e.sueltos.contains(nombre) && it != nuevo.end() && it->second.Acepta(hay))
+            continue;
+        faltas << QStringLiteral("%1: no quedó como era (%2, era %3)")
+                      .arg(nombre, Como(hay, antiguo), Como(antiguo));
+    }
+    return faltas.join(QStringLiteral("; "));
+}
+
+void AbaratarClaves()
+{
+    FijarIteracionesEnUso(100);
+}

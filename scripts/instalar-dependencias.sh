@@ -7,6 +7,10 @@ paquetes=(
   qt6-qpa-plugins libqt6svg6
   fonts-liberation2 fonts-dejavu-core xdg-utils
   xvfb openbox xdotool imagemagick x11-utils bc
+  # print tests read the PDFs they make
+  poppler-utils
+  # the fuzz targets: clang and its libFuzzer
+  clang libclang-rt-14-dev
 )
 faltan=()
 for p in "${paquetes[@]}"; do

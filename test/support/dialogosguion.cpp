@@ -31,6 +31,19 @@ std::optional<QColor> DialogosGuion::ElegirColor(QWidget *, const QColor &)
     return colores.isEmpty() ? std::nullopt : colores.dequeue();
 }
 
+std::optional<QString> DialogosGuion::ElegirArchivo(QWidget *, const QString &titulo, const QString &,
+                                                    const QString &, ModoArchivo)
+{
+    vistos.append({QStringLiteral("archivo"), titulo});
+    return archivos.isEmpty() ? std::nullopt : archivos.dequeue();
+}
+
+int DialogosGuion::ElegirBoton(QWidget *, const QString &texto, const QStringList &lista, Icono)
+{
+    vistos.append({QStringLiteral("botones"), texto});
+    return pulsados.isEmpty() ? int(lista.size()) - 1 : pulsados.dequeue();
+}
+
 int DialogosGuion::Ejecutar(QDialog *dialogo)
 {
     vistos.append({QStringLiteral("ventana"), dialogo->objectName()});

@@ -14,7 +14,7 @@
 class DialogosGuion : public Dialogos {
 public:
     struct Visto {
-        QString tipo;   // "mensaje", "pregunta", "texto", "color", "ventana", "fin"
+        QString tipo;   // "mensaje", "pregunta", "texto", "color", "archivo", "botones", "ventana", "fin"
         QString texto;  // the message, or the object name of the window
     };
 
@@ -23,6 +23,9 @@ public:
     std::optional<QString> PedirTexto(QWidget *padre, const QString &titulo, const QString &prompt,
                                       const QString &inicial) override;
     std::optional<QColor> ElegirColor(QWidget *padre, const QColor &inicial) override;
+    std::optional<QString> ElegirArchivo(QWidget *padre, const QString &titulo, const QString &filtros,
+                                         const QString &carpeta, ModoArchivo modo) override;
+    int ElegirBoton(QWidget *padre, const QString &texto, const QStringList &botones, Icono icono) override;
     int Ejecutar(QDialog *dialogo) override;
     void FinDelPrograma(QWidget *padre, const QString &texto) override;
 
@@ -30,6 +33,10 @@ public:
     QQueue<Respuesta> respuestas;
     QQueue<std::optional<QString>> textos;
     QQueue<std::optional<QColor>> colores;
+    // Paths for the file dialogs (std::nullopt: cancelled) and the buttons pressed in ElegirBoton
+    // (with none queued, the last button: the cancel one).
+    QQueue<std::optional<QString>> archivos;
+    QQueue<int> pulsados;
     QQueue<std::function<int(QDialog *)>> ventanas;
     // Runs while a message is open, as the user would act while it shows.
     std::function<void(const QString &)> alMostrarMensaje;

@@ -400,6 +400,20 @@ constexpr Entrada kCatalogo[] = {
     {515, " de "},
     // Settings that could not be written; the reason follows.
     {516, "No se pudo guardar la configuración."},
+    // The word processor chosen must be a program.
+    {517, "El archivo elegido no es un programa. Seleccione otro:"},
+    // The backup folder (there are no diskette drives).
+    {518, "Carpeta de las copias de seguridad"},
+    // The hidden command's chooser, without the old drive letter.
+    {519, "Abrir copia de seguridad"},
+    // Where a print job goes: the printer, a look first, or a PDF file.
+    {520, "Impresora: %1. ¿Imprimir ahora, verlo antes en la vista previa o guardarlo en un archivo PDF?"},
+    {521, "Puede guardar la impresión en un archivo PDF o verla antes en la vista previa."},
+    {522, "&Vista previa"},
+    {523, "Imprimir a &PDF"},
+    {524, "Documentos PDF (*.pdf)"},
+    // The reason after "Error: 482" when the printer refuses a job.
+    {525, "La impresora no ha aceptado el trabajo."},
 };
 
 constexpr bool Ordenado()

@@ -66,8 +66,10 @@ QString DecodificarWin1252(QByteArrayView bytes)
     QString texto(bytes.size(), Qt::Uninitialized);
     char16_t *destino = reinterpret_cast<char16_t *>(texto.data());
     const auto *origen = reinterpret_cast<const unsigned char *>(bytes.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        destino[i] = kTabla[origen[i]];
+    const char16_t *tabla = kTabla.data();
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i)
+        destino[i] = tabla[origen[i]];
     return texto;
 }
 
@@ -81,6 +83,11 @@ QByteArray CodificarWin1252(QStringView texto, bool *completo)
     bool todo = true;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = origen[i];
+        // Most text is plain Latin-1, where the byte is the character itself.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            destino[escritos++] = static_cast<char>(c);
+            continue;
+        }
         const int b = ByteDe(c);
         if (b >= 0) {
             destino[escritos++] = static_cast<char>(b);
@@ -95,6 +102,47 @@ QByteArray CodificarWin1252(QStringView texto, bool *completo)
     bytes.truncate(escritos);
     if (completo)
         *completo = todo;
+    return bytes;
+}
+
+QByteArray CodificarLineasWin1252(QStringView texto)
+{
+    const char16_t *origen = texto.utf16();
+    const qsizetype n = texto.size();
+    qsizetype saltos = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        saltos += origen[i] == u'\n' ? 1 : 0;
+    QByteArray bytes(n + saltos, Qt::Uninitialized);
+    char *destino = bytes.data();
+    qsizetype escritos = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = origen[i];
+        if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < n && origen[i + 1] == u'\n')
+                ++i;
+            // A lone CR was not counted: make room for its LF.
+            if (escritos + 2 > bytes.size()) {
+                bytes.resize(bytes.size() + 1);
+                destino = bytes.data();
+            }
+            destino[escritos++] = '\r';
+            destino[escritos++] = '\n';
+            continue;
+        }
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            destino[escritos++] = static_cast<char>(c);
+            continue;
+        }
+        const int b = ByteDe(c);
+        if (b >= 0) {
+            destino[escritos++] = static_cast<char>(b);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(origen[i + 1]))
+            ++i;
+        destino[escritos++] = '?';
+    }
+    bytes.truncate(escritos);
     return bytes;
 }
 

@@ -12,6 +12,9 @@ QString DecodificarWin1252(QByteArrayView bytes);
 // Characters the code page cannot hold become '?' and *completo turns false.
 QByteArray CodificarWin1252(QStringView texto, bool *completo = nullptr);
 
+// The same, with every line break ('\n', '\r' or CR LF) written as CR LF, in one pass.
+QByteArray CodificarLineasWin1252(QStringView texto);
+
 bool EsWin1252(QChar c);
 
 // Index of the first character that Windows-1252 cannot hold, or -1.

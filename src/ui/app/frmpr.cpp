@@ -3,7 +3,9 @@
 #include "catalogo.h"
 #include "colores.h"
 #include "dialogos.h"
+#include "exportar.h"
 #include "frmayuda.h"
+#include "imprimir.h"
 #include "textolimitado.h"
 #include "twips.h"
 #include "rutas.h"
@@ -40,6 +42,10 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
 
     CrearControles();
     CargarConfiguracion();
+    const CrearSeleccion seleccion = [this](const QString &test, bool exportar) { return NuevaSeleccion(test, exportar); };
+    exportar_ = std::make_unique<OrdenesExportar>(v_, dialogos_, azar_, almacen_, this, seleccion);
+    imprimir_ = std::make_unique<OrdenesImprimir>(v_, dialogos_, azar_, this, seleccion);
+    imprimir_->PonerAyuda(AyudaEnTema());
     CrearMenus();
     CrearBarra();
 
@@ -58,6 +64,12 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
     RecuperarModo();
 
     qApp->installEventFilter(this);
+}
+
+std::unique_ptr<FrmImpPre> FrmPr::NuevaSeleccion(const QString &test, bool exportar)
+{
+    return std::make_unique<FrmImpPre>(dialogos_, v_.CarpetaDatos, test, exportar, TxbPe_->font(),
+                                       ColorDesdeEntero(apariencia_.ColorTexto), ColorDesdeEntero(v_.ColorFondo), this);
 }
 
 FrmPr::~FrmPr()

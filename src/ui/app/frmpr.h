@@ -11,8 +11,12 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 
 class Dialogos;
+class FrmImpPre;
+class OrdenesExportar;
+class OrdenesImprimir;
 class FuenteAleatoria;
 class QAction;
 class QGroupBox;
@@ -151,6 +155,7 @@ private:
     bool PrimerDestino(const QObject *o) const;
     void RecuperarModo();
     std::function<void(int)> AyudaEnTema();
+    std::unique_ptr<FrmImpPre> NuevaSeleccion(const QString &test, bool exportar);
 
     Variables &v_;
     Dialogos &dialogos_;
@@ -186,4 +191,6 @@ private:
     QHash<QString, QAction *> acciones_;
     QList<QAction *> barraSegunHerramientas_;
     QPointer<FrmAyuda> ayuda_;
+    std::unique_ptr<OrdenesExportar> exportar_;
+    std::unique_ptr<OrdenesImprimir> imprimir_;
 };

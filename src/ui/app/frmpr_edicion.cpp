@@ -7,6 +7,7 @@
 #include "dialogos.h"
 #include "edicion.h"
 #include "errores.h"
+#include "exportar.h"
 #include "frmcuates.h"
 #include "frmimpbox.h"
 #include "frmmac.h"
@@ -445,7 +446,7 @@ void FrmPr::ComandoOculto()
     const auto codigo = dialogos_.PedirTexto(this, QStringLiteral("SABELOTÍN"), prompt, QString());
     if (!codigo || *codigo != CodigoOculto())
         return;
-    // Opening the backup in the word processor comes with the export commands.
+    exportar_->AbrirCopiaEnProcesador();
 }
 
 QString FrmPr::CodigoOculto() const

@@ -1,6 +1,9 @@
 // Menus and toolbar of the main window, declared in one place.
 #include "frmpr.h"
 
+#include "exportar.h"
+#include "imprimir.h"
+
 #include "catalogo.h"
 #include "variables.h"
 
@@ -91,12 +94,12 @@ void FrmPr::CrearMenus()
     NuevaAccion(t, "MenCopPre", Con3(427), nullptr, nada);
     NuevaAccion(t, "MenMovPre", ConAcceso(304, true), nullptr, nada);
     t->addSeparator();
-    NuevaAccion(t, "MenImpTem", CargarTexto(263), "Ctrl+I", nada);
-    NuevaAccion(t, "MenImpPre", CargarTexto(264), nullptr, nada);
-    NuevaAccion(t, "MenImpCorr", CargarTexto(237), nullptr, nada);
-    NuevaAccion(t, "MenImpExa", CargarTexto(265), nullptr, nada);
+    NuevaAccion(t, "MenImpTem", CargarTexto(263), "Ctrl+I", [this] { imprimir_->MenImpTem(); });
+    NuevaAccion(t, "MenImpPre", CargarTexto(264), nullptr, [this] { imprimir_->MenImpPre(); });
+    NuevaAccion(t, "MenImpCorr", CargarTexto(237), nullptr, [this] { imprimir_->MenImpCorr(); });
+    NuevaAccion(t, "MenImpExa", CargarTexto(265), nullptr, [this] { imprimir_->MenImpExa(); });
     t->addSeparator();
-    NuevaAccion(t, "menAjuImp", CargarTexto(140), nullptr, nada);
+    NuevaAccion(t, "menAjuImp", CargarTexto(140), nullptr, [this] { imprimir_->menAjuImp(); });
     t->addSeparator();
     NuevaAccion(t, "mens", CargarTexto(12), "Ctrl+S", [this] { Salir(); });
 
@@ -141,13 +144,13 @@ void FrmPr::CrearMenus()
     NuevaAccion(h, "mencalend", CargarTexto(375), nullptr, nada);
     NuevaAccion(h, "MenCalIni", CargarTexto(393), nullptr, [this] { MenCalIni(); })->setCheckable(true);
     h->addSeparator();
-    NuevaAccion(h, "MenExpDoc", CargarTexto(122), nullptr, nada);
-    NuevaAccion(h, "MenExpPre", CargarTexto(10), nullptr, nada);
-    NuevaAccion(h, "MenExpSolPR", CargarTexto(243), nullptr, nada);
-    NuevaAccion(h, "MenExpExa", CargarTexto(215), nullptr, nada);
+    NuevaAccion(h, "MenExpDoc", CargarTexto(122), nullptr, [this] { exportar_->MenExpDoc(); });
+    NuevaAccion(h, "MenExpPre", CargarTexto(10), nullptr, [this] { exportar_->MenExpPre(); });
+    NuevaAccion(h, "MenExpSolPR", CargarTexto(243), nullptr, [this] { exportar_->MenExpSolPR(); });
+    NuevaAccion(h, "MenExpExa", CargarTexto(215), nullptr, [this] { exportar_->MenExpExa(); });
     h->addSeparator();
-    NuevaAccion(h, "MenAbrDoc", CargarTexto(123), "Ctrl+A", nada);
-    NuevaAccion(h, "MenSelDoc", CargarTexto(128), nullptr, nada);
+    NuevaAccion(h, "MenAbrDoc", CargarTexto(123), "Ctrl+A", [this] { exportar_->MenAbrDoc(); });
+    NuevaAccion(h, "MenSelDoc", CargarTexto(128), nullptr, [this] { exportar_->funSelDoc(); });
     h->addSeparator();
     NuevaAccion(h, "MenCopTot", CargarTexto(58), nullptr, nada);
     NuevaAccion(h, "MenCopPar", CargarTexto(59), "Ctrl+K", nada);

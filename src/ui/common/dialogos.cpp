@@ -1,15 +1,15 @@
 #include "dialogos.h"
 
 #include "catalogo.h"
+#include "titulovisible.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
-#include <QFontMetrics>
-#include <QGridLayout>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QSpacerItem>
+#include <QPushButton>
 #include <algorithm>
 
 namespace {
@@ -37,28 +37,12 @@ QString Lineas(QString t)
     return t;
 }
 
-// A short message must not cut its own title: the window manager puts the title beside
-// the window's icon and frame buttons, in a bold font, and drops what does not fit.
 void AnchoParaTitulo(QDialog *d)
 {
     // The input box builds its layout the first time it is measured.
     if (!d->layout())
         d->sizeHint();
-    QLayout *l = d->layout();
-    if (!l)
-        return;
-    QFont f = QApplication::font("QMdiSubWindowTitleBar");
-    f.setBold(true);
-    const QFontMetrics fm(f);
-    const QMargins m = l->contentsMargins();
-    const int ancho = fm.horizontalAdvance(d->windowTitle()) + 6 * fm.height() - m.left() - m.right();
-    auto *espacio = new QSpacerItem(std::max(0, ancho), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
-    // The box lays itself out again on every show: a layout item keeps the width, a fixed
-    // minimum set from outside would be overwritten.
-    if (auto *rejilla = qobject_cast<QGridLayout *>(l))
-        rejilla->addItem(espacio, 0, 0, 1, std::max(1, rejilla->columnCount()));
-    else
-        l->addItem(espacio);
+    ReservarAnchoDelTitulo(d, d->layout());
 }
 
 }  // namespace
@@ -126,6 +110,43 @@ std::optional<QColor> DialogosQt::ElegirColor(QWidget *padre, const QColor &inic
     if (!c.isValid())
         return std::nullopt;
     return c;
+}
+
+std::optional<QString> DialogosQt::ElegirArchivo(QWidget *padre, const QString &titulo, const QString &filtros,
+                                                 const QString &carpeta, ModoArchivo modo)
+{
+    QString r;
+    switch (modo) {
+    case ModoArchivo::Abrir:
+        r = QFileDialog::getOpenFileName(padre, titulo, carpeta, filtros);
+        break;
+    case ModoArchivo::Guardar:
+        r = QFileDialog::getSaveFileName(padre, titulo, carpeta, filtros);
+        break;
+    case ModoArchivo::Carpeta:
+        r = QFileDialog::getExistingDirectory(padre, titulo, carpeta);
+        break;
+    }
+    if (r.isEmpty())
+        return std::nullopt;
+    return r;
+}
+
+int DialogosQt::ElegirBoton(QWidget *padre, const QString &texto, const QStringList &botones, Icono icono)
+{
+    QMessageBox box(IconoQt(icono), NombreProducto(), Lineas(texto), QMessageBox::NoButton, padre);
+    QList<QAbstractButton *> lista;
+    for (qsizetype i = 0; i < botones.size(); ++i) {
+        const bool ultimo = i == botones.size() - 1;
+        lista.append(box.addButton(botones.at(i), ultimo ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    if (!lista.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton *>(lista.first()));
+        box.setEscapeButton(lista.last());
+    }
+    AnchoParaTitulo(&box);
+    box.exec();
+    return int(lista.indexOf(box.clickedButton()));
 }
 
 int DialogosQt::Ejecutar(QDialog *dialogo)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QDialog;
@@ -14,6 +15,7 @@ public:
     enum class Icono { Informacion, Pregunta, Exclamacion, Critico };
     enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar };
     enum class Respuesta { Aceptar, Cancelar, Si, No };
+    enum class ModoArchivo { Abrir, Guardar, Carpeta };
 
     virtual ~Dialogos() = default;
 
@@ -23,6 +25,14 @@ public:
     virtual std::optional<QString> PedirTexto(QWidget *padre, const QString &titulo,
                                               const QString &prompt, const QString &inicial) = 0;
     virtual std::optional<QColor> ElegirColor(QWidget *padre, const QColor &inicial) = 0;
+    // The system's open-file, save-file or folder dialog. `filtros` as QFileDialog takes them
+    // ("Programas (*);;Todos los archivos (*)"). Empty when cancelled.
+    virtual std::optional<QString> ElegirArchivo(QWidget *padre, const QString &titulo, const QString &filtros,
+                                                 const QString &carpeta, ModoArchivo modo) = 0;
+    // A message with buttons of the caller's own (access keys in their texts); the index of the
+    // one pressed, or -1 when the box was closed with Esc (the last button is the cancel one).
+    virtual int ElegirBoton(QWidget *padre, const QString &texto, const QStringList &botones,
+                            Icono icono = Icono::Pregunta) = 0;
     // Shows one of the program's own modal windows; returns its result code.
     virtual int Ejecutar(QDialog *dialogo) = 0;
     // The message that ends the program, then the end itself. Callers return at once.
@@ -36,6 +46,9 @@ public:
     std::optional<QString> PedirTexto(QWidget *padre, const QString &titulo, const QString &prompt,
                                       const QString &inicial) override;
     std::optional<QColor> ElegirColor(QWidget *padre, const QColor &inicial) override;
+    std::optional<QString> ElegirArchivo(QWidget *padre, const QString &titulo, const QString &filtros,
+                                         const QString &carpeta, ModoArchivo modo) override;
+    int ElegirBoton(QWidget *padre, const QString &texto, const QStringList &botones, Icono icono) override;
     int Ejecutar(QDialog *dialogo) override;
     void FinDelPrograma(QWidget *padre, const QString &texto) override;
 };

@@ -6,6 +6,7 @@
 #include "dialogos.h"
 #include "frmexp.h"
 #include "frmresultexa.h"
+#include "relojdearena.h"
 #include "textolimitado.h"
 #include "twips.h"
 #include "variables.h"
@@ -25,12 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The hourglass while the exam is drawn; always put back.
-struct RelojDeArena {
-    RelojDeArena() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~RelojDeArena() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 const char kLetras[] = {'A', 'B', 'C', 'D'};
 

@@ -1,0 +1,265 @@
+#include "exportar.h"
+
+#include "catalogo.h"
+#include "configuracion.h"
+#include "dialogos.h"
+#include "errores.h"
+#include "exportacion.h"
+#include "frmcuates.h"
+#include "procesador.h"
+#include "relojdearena.h"
+#include "resultados.h"
+#include "rutas.h"
+#include "variables.h"
+
+#include <QDate>
+#include <QDir>
+#include <QSettings>
+#include <QStorageInfo>
+
+#include <optional>
+
+namespace {
+
+const QString kClaveCopias = QStringLiteral("RutaBackup");
+
+// Removable media mounted for the user, where backups are usually kept.
+QString SoporteExtraible()
+{
+    const QString usuario = qEnvironmentVariable("USER");
+    const QStringList raices{QStringLiteral("/media/") + usuario, QStringLiteral("/run/media/") + usuario};
+    const QList<QStorageInfo> volumenes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &s : volumenes) {
+        for (const QString &r : raices) {
+            if (!usuario.isEmpty() && s.isValid() && s.isReady() && s.rootPath().startsWith(r + QLatin1Char('/')))
+                return s.rootPath();
+        }
+    }
+    return QDir::homePath();
+}
+
+}  // namespace
+
+OrdenesExportar::OrdenesExportar(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings &almacen,
+                                 QWidget *ventana, CrearSeleccion crearSeleccion)
+    : v_(v), dialogos_(dialogos), azar_(azar), almacen_(almacen), ventana_(ventana),
+      crearSeleccion_(std::move(crearSeleccion))
+{
+}
+
+bool OrdenesExportar::PuedeEscribir(const QString &documento)
+{
+    if (!ExisteEnCarpeta(v_.CarpetaDatos, documento))
+        return true;
+    const QString pregunta = CargarTexto(125) + QStringLiteral(": ") + documento;
+    return dialogos_.Preguntar(ventana_, pregunta, Dialogos::Botones::AceptarCancelar,
+                               Dialogos::Icono::Informacion) == Dialogos::Respuesta::Aceptar;
+}
+
+void OrdenesExportar::AvisarFallo(const FalloExportacion &f, const QString &test)
+{
+    if (f.error == ErrorArchivo::NoEncontrado) {
+        dialogos_.Preguntar(ventana_, CargarTexto(33) + QLatin1Char(' ') + NombreSinExtension(test),
+                            Dialogos::Botones::AceptarCancelar, Dialogos::Icono::Informacion);
+        return;
+    }
+    // The file and the reason: "Falta el archivo" would be untrue of a full disk.
+    dialogos_.Mensaje(ventana_, DescripcionError(f.error) + QStringLiteral(": ") + f.archivo + QLatin1Char('\r') +
+                                    CargarTexto(43));
+}
+
+bool OrdenesExportar::Escribir(const QString &documento, const QByteArray &contenido, const QString &test)
+{
+    if (const auto f = EscribirDocumento(v_.CarpetaDatos, documento, contenido)) {
+        AvisarFallo(*f, test);
+        return false;
+    }
+    return true;
+}
+
+void OrdenesExportar::MenExpSolPR()
+{
+    v_.TestActual.clear();
+    v_.TestActual = frmCuaTes::Elegir(dialogos_, ventana_, CargarTexto(465), QStringLiteral("*.prg"), v_.CarpetaDatos);
+    if (v_.TestActual.isEmpty())
+        return;
+    const QString test = v_.TestActual;
+    const QString documento = NombreDocumento(test);
+    if (!PuedeEscribir(documento))
+        return;
+    RelojDeArena reloj;
+    FalloExportacion f;
+    const auto preguntas = LeerPreguntasTest(v_.CarpetaDatos, test, &f);
+    if (!preguntas) {
+        AvisarFallo(f, test);
+        return;
+    }
+    Escribir(documento, DocumentoCorrectas(test, *preguntas, QDate::currentDate()), test);
+}
+
+void OrdenesExportar::MenExpDoc()
+{
+    v_.TestActual.clear();
+    v_.TestActual = frmCuaTes::Elegir(dialogos_, ventana_, CargarTexto(81), QStringLiteral("*.prg"), v_.CarpetaDatos);
+    if (v_.TestActual.isEmpty())
+        return;
+    const QString test = v_.TestActual;
+    const QString documento = NombreDocumento(test);
+    if (!PuedeEscribir(documento))
+        return;
+    RelojDeArena reloj;
+    FalloExportacion f;
+    const auto preguntas = LeerPreguntasTest(v_.CarpetaDatos, test, &f);
+    if (!preguntas) {
+        AvisarFallo(f, test);
+        return;
+    }
+    const TextoTrabajo t = ConstruirTrabajo(Trabajo::TestEntero, test, Numeradas(*preguntas), azar_);
+    Escribir(documento, DocumentoDeTrabajo(t), test);
+}
+
+void OrdenesExportar::MenExpExa()
+{
+    dialogos_.Mensaje(ventana_, CargarTexto(506));
+    if (!ExisteEnCarpeta(v_.CarpetaDatos, ArchivoExamen())) {
+        dialogos_.Mensaje(ventana_, CargarTexto(33) + QLatin1Char(' ') + ArchivoExamen());
+        return;
+    }
+    if (!PuedeEscribir(DocumentoExamen()))
+        return;
+    RelojDeArena reloj;
+    FalloExportacion f;
+    const auto preguntas = LeerPreguntasExamen(v_.CarpetaDatos, &f);
+    if (!preguntas) {
+        AvisarFallo(f, ArchivoExamen());
+        return;
+    }
+    const TextoTrabajo t = ConstruirTrabajo(Trabajo::Examen, QStringLiteral("Examen"), Numeradas(*preguntas), azar_);
+    Escribir(DocumentoExamen(), DocumentoDeTrabajo(t), ArchivoExamen());
+}
+
+void OrdenesExportar::MenExpPre()
+{
+    v_.TestActual.clear();
+    v_.TestActual = frmCuaTes::Elegir(dialogos_, ventana_, CargarTexto(85), QStringLiteral("*.prg"), v_.CarpetaDatos);
+    if (v_.TestActual.isEmpty())
+        return;
+    const QString test = v_.TestActual;
+    std::unique_ptr<FrmImpPre> dlg = crearSeleccion_(test, true);
+    FrmImpPre *d = dlg.get();
+    d->AlExportar([this, d, test] { ExportarElegidas(*d, test); });
+    dialogos_.Ejecutar(d);
+}
+
+void OrdenesExportar::ExportarElegidas(FrmImpPre &dlg, const QString &test)
+{
+    const QList<int> elegidas = dlg.Elegidas();
+    if (elegidas.isEmpty()) {
+        dialogos_.Mensaje(&dlg, CargarTexto(152));
+        return;
+    }
+    const QString documento = NombreDocumento(test);
+    if (!PuedeEscribir(documento))
+        return;
+    RelojDeArena reloj;
+    FalloExportacion f;
+    const auto preguntas = LeerPreguntasTest(v_.CarpetaDatos, test, &f);
+    if (!preguntas) {
+        AvisarFallo(f, test);
+        return;
+    }
+    QList<PreguntaImpresa> lista;
+    for (qsizetype i = 0; i < elegidas.size(); ++i) {
+        const int k = elegidas.at(i);
+        // A question the Test no longer has (changed meanwhile) is left out.
+        if (k >= 1 && k <= preguntas->size())
+            lista.append({dlg.NumeracionReal() ? k : int(lista.size() + 1), preguntas->at(k - 1)});
+    }
+    const TextoTrabajo t = ConstruirTrabajo(Trabajo::Elegidas, test, lista, azar_);
+    if (Escribir(documento, DocumentoDeTrabajo(t), test))
+        dlg.accept();
+}
+
+void OrdenesExportar::MenAbrDoc()
+{
+    v_.TestActual.clear();
+    v_.TestActual = frmCuaTes::Elegir(dialogos_, ventana_, CargarTexto(156), QStringLiteral("*.doc"), v_.CarpetaDatos);
+    if (v_.TestActual.isEmpty())
+        return;
+    AbrirEnProcesador(RutaEnCarpeta(v_.CarpetaDatos, v_.TestActual));
+}
+
+void OrdenesExportar::AbrirEnProcesador(const QString &ruta)
+{
+    switch (AbrirConPrograma(v_.RutaProcesador, ruta)) {
+    case Apertura::Abierto:
+        return;
+    case Apertura::RutaDemasiadoLarga:
+        dialogos_.Mensaje(ventana_, CargarTexto(168));
+        return;
+    case Apertura::NoSeInicia:
+        dialogos_.Mensaje(ventana_, CargarTexto(126) + QStringLiteral("\r\r") + CargarTexto(13));
+        funSelDoc();
+        return;
+    }
+}
+
+bool OrdenesExportar::funSelDoc()
+{
+    for (;;) {
+        const auto r = dialogos_.ElegirArchivo(ventana_, QStringLiteral("Seleccionar procesador..."),
+                                               QStringLiteral("Programas (*);;Todos los archivos (*)"),
+                                               QStringLiteral("/usr/bin"), Dialogos::ModoArchivo::Abrir);
+        if (!r)
+            return false;
+        if (!EsProgramaEjecutable(*r)) {
+            dialogos_.Mensaje(ventana_, CargarTexto(TextoNoEsPrograma) + QLatin1Char('\r') + *r);
+            continue;
+        }
+        v_.RutaProcesador = *r;
+        // Kept at once: the choice must not wait for a tidy end of the program.
+        const int e = GuardarAjustes(almacen_, [this](QSettings &s) {
+            s.beginGroup(GrupoConfiguracion());
+            s.setValue(QStringLiteral("RutaProcesador"), v_.RutaProcesador);
+            s.endGroup();
+        });
+        if (e != 0)
+            dialogos_.Mensaje(ventana_, CargarTexto(TextoAjustesNoGuardados) + QLatin1Char('\r') + DescripcionError(e),
+                              Dialogos::Icono::Critico);
+        return true;
+    }
+}
+
+QString OrdenesExportar::CarpetaCopias()
+{
+    almacen_.beginGroup(GrupoConfiguracion());
+    QString carpeta = almacen_.value(kClaveCopias).toString();
+    almacen_.endGroup();
+    if (!carpeta.isEmpty() && QDir(carpeta).exists())
+        return carpeta;
+    const auto elegida = dialogos_.ElegirArchivo(ventana_, CargarTexto(TextoCarpetaCopias), QString(),
+                                                 SoporteExtraible(), Dialogos::ModoArchivo::Carpeta);
+    if (!elegida)
+        return QString();
+    carpeta = *elegida;
+    const int e = GuardarAjustes(almacen_, [&](QSettings &s) {
+        s.beginGroup(GrupoConfiguracion());
+        s.setValue(kClaveCopias, carpeta);
+        s.endGroup();
+    });
+    if (e != 0)
+        dialogos_.Mensaje(ventana_, CargarTexto(TextoAjustesNoGuardados) + QLatin1Char('\r') + DescripcionError(e),
+                          Dialogos::Icono::Critico);
+    return carpeta;
+}
+
+void OrdenesExportar::AbrirCopiaEnProcesador()
+{
+    const QString carpeta = CarpetaCopias();
+    if (carpeta.isEmpty())
+        return;
+    const QString copia = frmCuaTes::Elegir(dialogos_, ventana_, CargarTexto(TextoAbrirCopia), QStringLiteral("*.cig"),
+                                            carpeta);
+    if (!copia.isEmpty())
+        AbrirEnProcesador(RutaEnCarpeta(carpeta, copia));
+}

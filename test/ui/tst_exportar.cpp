@@ -98,7 +98,9 @@ void TstExportar::correctas()
     QCOMPARE(l.at(4), QStringLiteral("1-. Pregunta 1"));
     QCOMPARE(l.at(6), QStringLiteral("-. Verdadera 1"));
     QCOMPARE(l.at(14), QStringLiteral("3-. Pregunta 3"));
-    QVERIFY(b.dialogos.Mensajes().isEmpty());
+    // The user is told where the document went.
+    QCOMPARE(b.dialogos.Mensajes(),
+             QStringList{CargarTexto(TextoDocumentoExportado) + QLatin1Char('\r') + b.entorno.Ruta(QStringLiteral("Mini.doc"))});
 }
 
 void TstExportar::sobrescribirONo()

@@ -414,6 +414,8 @@ constexpr Entrada kCatalogo[] = {
     {524, "Documentos PDF (*.pdf)"},
     // The reason after "Error: 482" when the printer refuses a job.
     {525, "La impresora no ha aceptado el trabajo."},
+    // After an export, with the document's path.
+    {526, "Documento exportado:"},
 };
 
 constexpr bool Ordenado()

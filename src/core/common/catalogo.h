@@ -29,3 +29,4 @@ constexpr int TextoVistaPrevia = 522;
 constexpr int TextoImprimirPdf = 523;
 constexpr int TextoFiltroPdf = 524;
 constexpr int TextoErrorImpresora = 525;
+constexpr int TextoDocumentoExportado = 526;

@@ -74,6 +74,9 @@ bool OrdenesExportar::Escribir(const QString &documento, const QByteArray &conte
         AvisarFallo(*f, test);
         return false;
     }
+    // Where it went: the document is opened from elsewhere (Abrir DOC exportado, a file manager).
+    dialogos_.Mensaje(ventana_, CargarTexto(TextoDocumentoExportado) + QLatin1Char('\r') +
+                                    RutaEnCarpeta(v_.CarpetaDatos, documento));
     return true;
 }
 

@@ -51,11 +51,11 @@ int main(int argc, char *argv[])
     AleatorioSistema azar;
     qsizetype bytesDocumento = 0;
     const double exportar = MedianaMs(kRepeticiones, nullptr, [&] {
-        const auto preguntas = LeerPreguntasTest(tmp.path(), QStringLiteral("Grande.prg"), nullptr);
-        if (!preguntas)
+        const auto registros = LeerBytesTest(tmp.path(), QStringLiteral("Grande.prg"), nullptr);
+        if (!registros)
             return false;
-        const QByteArray doc = DocumentoDeTrabajo(
-            ConstruirTrabajo(Trabajo::TestEntero, QStringLiteral("Grande.prg"), Numeradas(*preguntas), azar));
+        const QByteArray doc = DocumentoDeRegistros(Trabajo::TestEntero, QStringLiteral("Grande.prg"),
+                                                    RegistrosDe(*registros, RegPregunta::LongRegistro), azar);
         bytesDocumento = doc.size();
         return !EscribirDocumento(tmp.path(), QStringLiteral("Grande.doc"), doc);
     });

@@ -41,6 +41,8 @@ private slots:
     void trabajos_data();
     void trabajos();
     void documentoDeTrabajo();
+    void documentoDesdeLosBytes_data();
+    void documentoDesdeLosBytes();
     void leerPreguntas();
     void procesadorUnSoloArgumento_data();
     void procesadorUnSoloArgumento();
@@ -122,6 +124,42 @@ void TstTextoImpresion::documentoDeTrabajo()
     t.hoja = QStringLiteral("Hoja: \nExamen\n\n1 C , ");
     QCOMPARE(DocumentoDeTrabajo(t), QByteArray("\r\n\r\nExamen\r\n\r\n 1-. \xBFS\xED?\r\n\r\nHoja: \r\nExamen\r\n\r\n1 C , \r\n"));
     QCOMPARE(NombreDocumento(QStringLiteral("Tema 1.prg")), QStringLiteral("Tema 1.doc"));
+}
+
+void TstTextoImpresion::documentoDesdeLosBytes_data()
+{
+    QTest::addColumn<int>("trabajo");
+    QTest::newRow("elegidas") << 2;
+    QTest::newRow("examen") << 3;
+    QTest::newRow("test entero") << 4;
+}
+
+void TstTextoImpresion::documentoDesdeLosBytes()
+{
+    // The document made from the records' bytes is the one made from their text, byte for byte:
+    // accents, line breaks, blanks at both ends, an undefined byte, full 600-byte fields.
+    QFETCH(int, trabajo);
+    RegPregunta raro = Reg(2);
+    raro.Pregunta = QStringLiteral("  Dos\nlíneas «sí» \u0081  ");
+    raro.Falsa2 = QString();
+    RegPregunta lleno = Reg(3);
+    lleno.Verdadera = QString(300, QLatin1Char('v')) + QLatin1Char('\n') + QString(298, QLatin1Char('w'));
+    lleno.Falsa3 = QString(600, QChar(0x20AC));
+    const QList<RegPregunta> l{Reg(1), raro, lleno};
+    QByteArray bytes;
+    for (const RegPregunta &r : l)
+        bytes += r.ABytes();
+    QList<PreguntaImpresa> impresas;
+    for (const RegPregunta &r : l)
+        impresas.append({int(impresas.size() + 1), RegPregunta::DesdeBytes(r.ABytes())});
+
+    AzarFijo a1, a2;
+    a1.valores = QQueue<double>(QList<double>{0.9, 0.3, 0.6});
+    a2.valores = a1.valores;
+    const QString titulo = QStringLiteral("Geografía de España.prg");
+    const QByteArray esperado = DocumentoDeTrabajo(ConstruirTrabajo(Trabajo(trabajo), titulo, impresas, a1));
+    QCOMPARE(DocumentoDeRegistros(Trabajo(trabajo), titulo, RegistrosDe(bytes, RegPregunta::LongRegistro), a2),
+             esperado);
 }
 
 void TstTextoImpresion::leerPreguntas()

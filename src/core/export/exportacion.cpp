@@ -62,6 +62,26 @@ std::optional<QList<RegPregunta>> LeerPreguntasExamen(const QString &carpeta, Fa
     return l;
 }
 
+std::optional<QByteArray> LeerBytesTest(const QString &carpeta, const QString &test, FalloExportacion *fallo)
+{
+    return LeerEntero(carpeta, test, fallo);
+}
+
+std::optional<QByteArray> LeerBytesExamen(const QString &carpeta, FalloExportacion *fallo)
+{
+    return LeerEntero(carpeta, ArchivoExamen(), fallo);
+}
+
+QList<RegistroImpreso> RegistrosDe(const QByteArray &datos, int longitudRegistro)
+{
+    QList<RegistroImpreso> l;
+    const qsizetype n = datos.size() / longitudRegistro;
+    l.reserve(n);
+    for (qsizetype k = 0; k < n; ++k)
+        l.append({int(k + 1), QByteArrayView(datos).sliced(k * longitudRegistro, RegPregunta::LongRegistro)});
+    return l;
+}
+
 std::optional<FalloExportacion> EscribirDocumento(const QString &carpeta, const QString &documento,
                                                   const QByteArray &contenido)
 {

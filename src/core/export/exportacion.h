@@ -21,6 +21,12 @@ std::optional<QList<RegPregunta>> LeerPreguntasTest(const QString &carpeta, cons
 // The questions of the last exam, from "pregun.exa".
 std::optional<QList<RegPregunta>> LeerPreguntasExamen(const QString &carpeta, FalloExportacion *fallo);
 
+// The records as the files hold them, for documents made straight from their bytes: whole
+// records only, numbered 1, 2, 3... An exam record gives its question's 3600 bytes.
+std::optional<QByteArray> LeerBytesTest(const QString &carpeta, const QString &test, FalloExportacion *fallo);
+std::optional<QByteArray> LeerBytesExamen(const QString &carpeta, FalloExportacion *fallo);
+QList<RegistroImpreso> RegistrosDe(const QByteArray &datos, int longitudRegistro);
+
 // Writes `contenido` as document `documento` of the data folder, atomically: a failure leaves
 // the old document (or none) and no partial file.
 std::optional<FalloExportacion> EscribirDocumento(const QString &carpeta, const QString &documento,

@@ -71,66 +71,173 @@ QList<PreguntaImpresa> Numeradas(const QList<RegPregunta> &preguntas)
     return l;
 }
 
-TextoTrabajo ConstruirTrabajo(Trabajo trabajo, const QString &titulo, const QList<PreguntaImpresa> &preguntas,
-                              FuenteAleatoria &azar)
+namespace {
+
+// The layout of a job, written once for both forms it takes: text for the printer (fields as
+// decoded strings, '\n' between lines) and the bytes of a document (fields straight from the
+// Test's Windows-1252 records, CR LF between lines), so the two can never differ.
+struct EnTexto {
+    using Cadena = QString;
+    using Vista = QStringView;
+    static void Literal(QString &t, const char *s) { t += QLatin1String(s); }
+    static void Numero(QString &t, int n) { t += QString::number(n); }
+    static void Salto(QString &t) { t += QLatin1Char('\n'); }
+};
+
+struct EnBytes {
+    using Cadena = QByteArray;
+    using Vista = QByteArrayView;
+    static void Literal(QByteArray &t, const char *s) { t += s; }
+    static void Numero(QByteArray &t, int n) { t += QByteArray::number(n); }
+    static void Salto(QByteArray &t) { t += "\r\n"; }
+};
+
+template <class F>
+struct Campos {
+    int numero = 0;
+    typename F::Vista pregunta, verdadera, falsa1, falsa2, falsa3;
+};
+
+template <class F>
+std::array<typename F::Vista, 4> Bajo(const Campos<F> &c, int k)
 {
-    TextoTrabajo r;
-    QString &t = r.texto;
+    switch (k) {
+    case 1:
+        return {c.verdadera, c.falsa1, c.falsa2, c.falsa3};
+    case 2:
+        return {c.falsa1, c.verdadera, c.falsa2, c.falsa3};
+    case 3:
+        return {c.falsa1, c.falsa2, c.verdadera, c.falsa3};
+    default:
+        return {c.falsa1, c.falsa2, c.falsa3, c.verdadera};
+    }
+}
+
+template <class F>
+void Componer(Trabajo trabajo, typename F::Vista titulo, typename F::Vista cabeceraHoja,
+              const std::vector<Campos<F>> &preguntas, FuenteAleatoria &azar, typename F::Cadena &t,
+              typename F::Cadena &hoja)
+{
     // One allocation for the whole text: a Test of 250 full questions gives well over a megabyte.
     qsizetype tamano = titulo.size() + 8;
-    for (const PreguntaImpresa &p : preguntas)
-        tamano += 48 + p.reg.Pregunta.size() + p.reg.Verdadera.size() + p.reg.Falsa1.size() + p.reg.Falsa2.size() +
-                  p.reg.Falsa3.size();
+    for (const Campos<F> &p : preguntas)
+        tamano += 64 + p.pregunta.size() + p.verdadera.size() + p.falsa1.size() + p.falsa2.size() + p.falsa3.size();
     t.reserve(tamano);
     switch (trabajo) {
     case Trabajo::Correctas:
-        t = titulo;
         break;
     case Trabajo::Elegidas:
-        t = kSalto + titulo;
+        F::Salto(t);
         break;
     case Trabajo::Examen:
     case Trabajo::TestEntero:
-        t = Salto2() + titulo;
+        F::Salto(t);
+        F::Salto(t);
         break;
     }
+    t += titulo;
     if (trabajo == Trabajo::Correctas) {
-        for (const PreguntaImpresa &p : preguntas) {
-            t += Salto2();
-            t += QLatin1Char(' ');
-            t += QString::number(p.numero);
-            t += QStringLiteral("-. ");
-            t += SinRelleno(p.reg.Pregunta);
-            t += Salto2();
-            t += SinRelleno(p.reg.Verdadera);
+        for (const Campos<F> &p : preguntas) {
+            F::Salto(t);
+            F::Salto(t);
+            F::Literal(t, " ");
+            F::Numero(t, p.numero);
+            F::Literal(t, "-. ");
+            t += p.pregunta;
+            F::Salto(t);
+            F::Salto(t);
+            t += p.verdadera;
         }
-        return r;
+        return;
     }
 
     azar.Sembrar();
     static const char *const letras[] = {"A", "B", "C", "D"};
-    QString lista;
-    for (const PreguntaImpresa &p : preguntas) {
+    typename F::Cadena lista;
+    for (const Campos<F> &p : preguntas) {
         const int k = Dibujar(azar);
-        const QString numero = QString::number(p.numero);
-        t += Salto2();
+        F::Salto(t);
+        F::Salto(t);
         if (trabajo != Trabajo::Elegidas)
-            t += QLatin1Char(' ');
-        t += numero;
-        t += QStringLiteral("-. ");
-        t += SinRelleno(p.reg.Pregunta);
-        const auto respuestas = Disposicion(p.reg, k);
+            F::Literal(t, " ");
+        F::Numero(t, p.numero);
+        F::Literal(t, "-. ");
+        t += p.pregunta;
+        const auto respuestas = Bajo(p, k);
         for (size_t i = 0; i < 4; ++i) {
-            t += Salto2();
-            t += QLatin1String(letras[i]);
-            t += QStringLiteral(") ");
+            F::Salto(t);
+            F::Salto(t);
+            F::Literal(t, letras[i]);
+            F::Literal(t, ") ");
             t += respuestas[i];
         }
-        t += kSalto;
-        lista += numero + QLatin1Char(' ') + QLatin1String(letras[k - 1]) + QStringLiteral(" , ");
+        F::Salto(t);
+        F::Numero(lista, p.numero);
+        F::Literal(lista, " ");
+        F::Literal(lista, letras[k - 1]);
+        F::Literal(lista, " , ");
     }
-    r.hoja = CargarTexto(150) + kSalto + titulo + Salto2() + lista;
+    hoja += cabeceraHoja;
+    F::Salto(hoja);
+    hoja += titulo;
+    F::Salto(hoja);
+    F::Salto(hoja);
+    hoja += lista;
+}
+
+// A field of a record without its filling blanks; line breaks are CR LF already.
+QByteArrayView CampoSinRelleno(QByteArrayView registro, int campo)
+{
+    QByteArrayView c = registro.sliced(qsizetype(campo) * RegPregunta::LongCampo, RegPregunta::LongCampo);
+    qsizetype fin = c.size();
+    while (fin > 0 && c[fin - 1] == ' ')
+        --fin;
+    return c.first(fin);
+}
+
+}  // namespace
+
+TextoTrabajo ConstruirTrabajo(Trabajo trabajo, const QString &titulo, const QList<PreguntaImpresa> &preguntas,
+                              FuenteAleatoria &azar)
+{
+    std::vector<Campos<EnTexto>> campos;
+    campos.reserve(size_t(preguntas.size()));
+    for (const PreguntaImpresa &p : preguntas)
+        campos.push_back({p.numero, SinRelleno(p.reg.Pregunta), SinRelleno(p.reg.Verdadera), SinRelleno(p.reg.Falsa1),
+                          SinRelleno(p.reg.Falsa2), SinRelleno(p.reg.Falsa3)});
+    TextoTrabajo r;
+    const QString cabecera = CargarTexto(150);
+    Componer<EnTexto>(trabajo, titulo, cabecera, campos, azar, r.texto, r.hoja);
     return r;
+}
+
+QByteArray DocumentoDeRegistros(Trabajo trabajo, const QString &titulo, const QList<RegistroImpreso> &registros,
+                                FuenteAleatoria &azar)
+{
+    std::vector<Campos<EnBytes>> campos;
+    campos.reserve(size_t(registros.size()));
+    // A short record (a damaged file) reads as blank-padded, as records always do; the padded
+    // copies live here, beside the views into them.
+    std::vector<QByteArray> rellenos;
+    rellenos.reserve(size_t(registros.size()));
+    for (const RegistroImpreso &r : registros) {
+        QByteArrayView reg = r.registro;
+        if (reg.size() < RegPregunta::LongRegistro) {
+            rellenos.push_back(reg.toByteArray() + QByteArray(RegPregunta::LongRegistro - reg.size(), ' '));
+            reg = rellenos.back();
+        }
+        campos.push_back({r.numero, CampoSinRelleno(reg, 0), CampoSinRelleno(reg, 1), CampoSinRelleno(reg, 2),
+                          CampoSinRelleno(reg, 3), CampoSinRelleno(reg, 4)});
+    }
+    QByteArray texto, hoja;
+    const QByteArray tituloBytes = CodificarWin1252(titulo);
+    const QByteArray cabecera = CodificarWin1252(CargarTexto(150));
+    Componer<EnBytes>(trabajo, tituloBytes, cabecera, campos, azar, texto, hoja);
+    // The job's text begins with its own empty lines, as on paper; a blank line, then the sheet.
+    texto += "\r\n\r\n";
+    texto += hoja;
+    texto += "\r\n";
+    return texto;
 }
 
 QString FechaLarga(const QDate &d)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <vector>
 
 class FuenteAleatoria;
 
@@ -38,6 +39,17 @@ std::array<QString, 4> DisponerParaImprimir(const RegPregunta &reg, int k);
 // last exam. Jobs 2 to 4 draw one arrangement per question from `azar` (seeded once).
 TextoTrabajo ConstruirTrabajo(Trabajo trabajo, const QString &titulo, const QList<PreguntaImpresa> &preguntas,
                               FuenteAleatoria &azar);
+
+// A question as the Test file holds it: its 3600-byte record (an exam record's first 3600).
+struct RegistroImpreso {
+    int numero = 0;
+    QByteArrayView registro;
+};
+
+// The same job as a document (DocumentoDeTrabajo of ConstruirTrabajo), made straight from the
+// records' Windows-1252 bytes without decoding them: exporting a whole Test stays cheap.
+QByteArray DocumentoDeRegistros(Trabajo trabajo, const QString &titulo, const QList<RegistroImpreso> &registros,
+                                FuenteAleatoria &azar);
 
 // Questions numbered 1, 2, 3... in the order given.
 QList<PreguntaImpresa> Numeradas(const QList<RegPregunta> &preguntas);

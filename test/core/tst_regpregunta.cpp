@@ -106,16 +106,18 @@ void TstRegPregunta::saltosDeLinea_data()
 
     QTest::newRow("LF") << QStringLiteral("a\nb") << QByteArray("a\r\nb")
                         << QStringLiteral("a\nb");
-    QTest::newRow("CR LF ya puesto") << QStringLiteral("a\r\nb") << QByteArray("a\r\nb")
-                                     << QStringLiteral("a\nb");
+    // A CR before a break is text of its own (from CR CR LF on disk): it writes back as it was
+    // read, never losing a CR at each save.
+    QTest::newRow("CR antes del salto") << QStringLiteral("a\r\nb") << QByteArray("a\r\r\nb")
+                                        << QStringLiteral("a\r\nb");
     QTest::newRow("CR suelto") << QStringLiteral("a\rb") << QByteArray("a\rb")
                                << QStringLiteral("a\rb");
     QTest::newRow("LF al principio") << QStringLiteral("\nx") << QByteArray("\r\nx")
                                      << QStringLiteral("\nx");
     QTest::newRow("dos LF") << QStringLiteral("a\n\nb") << QByteArray("a\r\n\r\nb")
                             << QStringLiteral("a\n\nb");
-    QTest::newRow("CR y LF") << QStringLiteral("a\r\n\nb") << QByteArray("a\r\n\r\nb")
-                             << QStringLiteral("a\n\nb");
+    QTest::newRow("CR y LF") << QStringLiteral("a\r\n\nb") << QByteArray("a\r\r\n\r\nb")
+                             << QStringLiteral("a\r\n\nb");
 }
 
 void TstRegPregunta::saltosDeLinea()
@@ -181,7 +183,7 @@ void TstRegPregunta::longitudEnDisco_data()
     QTest::newRow("vacío") << QString() << qsizetype(0);
     QTest::newRow("sin saltos") << QStringLiteral("ñandú") << qsizetype(5);
     QTest::newRow("solo LF") << QStringLiteral("\n") << qsizetype(2);
-    QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << qsizetype(4);
+    QTest::newRow("CR y salto") << QStringLiteral("a\r\nb") << qsizetype(5);
     QTest::newRow("CR suelto") << QStringLiteral("a\r") << qsizetype(2);
 }
 

@@ -21,19 +21,14 @@ int IndiceValido(int i)
     return qBound(0, i, RegPregunta::NumCampos - 1);
 }
 
+// Every line break is CR LF on disk. A CR already before it is text of its own (reading took
+// one CR LF out of CR CR LF), so it is kept: what is read writes back byte for byte.
 QString ADisco(const QString &texto)
 {
     if (!texto.contains(QLatin1Char('\n')))
         return texto;
-    QString r;
-    r.reserve(texto.size() + texto.count(QLatin1Char('\n')));
-    QChar anterior;
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('\n') && anterior != QLatin1Char('\r'))
-            r.append(QLatin1Char('\r'));
-        r.append(c);
-        anterior = c;
-    }
+    QString r = texto;
+    r.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return r;
 }
 
@@ -79,12 +74,7 @@ RegPregunta RegPregunta::DesdeBytes(QByteArrayView bytes)
 
 qsizetype LongitudEnDisco(QStringView texto)
 {
-    qsizetype n = texto.size();
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        if (texto[i] == QLatin1Char('\n') && (i == 0 || texto[i - 1] != QLatin1Char('\r')))
-            ++n;
-    }
-    return n;
+    return texto.size() + texto.count(QLatin1Char('\n'));
 }
 
 QString RecortarDerecha(const QString &s)

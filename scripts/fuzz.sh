@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a bounded time on a copy of its seeds:
+#   fuzz.sh [segundos]   (20 per target by default)
+# Any finding (crash, leak, timeout, memory blow-up, broken property) fails the run; its input
+# is kept in compilacion-fuzz/ejecucion/hallazgos/.
+set -euo pipefail
+segundos=${1:-20}
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+carpeta="$raiz/compilacion-fuzz"
+bash "$raiz/scripts/instalar-dependencias.sh"
+
+CC=clang CXX=clang++ cmake -S "$raiz" -B "$carpeta" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DSABELOTIN_FUZZ=ON -DSABELOTIN_TESTS=OFF -DSABELOTIN_WERROR=ON >/dev/null
+cmake --build "$carpeta" -j "${SABELOTIN_TRABAJOS:-2}" --target sabelotin_fuzz
+
+# The corpus grows while a target runs: it works on a copy, never on the committed seeds.
+trabajo="$carpeta/ejecucion"
+rm -rf "$trabajo"
+mkdir -p "$trabajo/hallazgos"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fallidos=()
+for fuente in "$raiz"/test/fuzz/fuzz_*.cpp; do
+  nombre=$(basename "$fuente" .cpp)
+  objetivo=${nombre#fuzz_}
+  semillas="$raiz/test/fuzz/semillas/$objetivo"
+  if [ ! -d "$semillas" ]; then
+    echo "$objetivo: falta test/fuzz/semillas/$objetivo"
+    fallidos+=("$objetivo")
+    continue
+  fi
+  corpus="$trabajo/corpus/$objetivo"
+  mkdir -p "$corpus"
+  cp -r "$semillas"/. "$corpus"/
+  registro="$trabajo/$objetivo.log"
+  if "$carpeta/test/fuzz/$nombre" -max_total_time="$segundos" -rss_limit_mb=2048 -timeout=10 \
+    -print_final_stats=1 -artifact_prefix="$trabajo/hallazgos/$objetivo-" "$corpus" >"$registro" 2>&1; then
+    ejecuciones=$(sed -n 's/^stat::number_of_executed_units: *//p' "$registro")
+    echo "$objetivo: ${ejecuciones:-?} ejecuciones en $segundos s, sin hallazgos"
+  else
+    echo "$objetivo: HALLAZGO (registro completo en $registro)"
+    # From the broken property or the sanitizer's report on: what failed, where, and the input.
+    sed -n '/Propiedad incumplida\|ERROR: /,$p' "$registro" | head -n 80 || true
+    fallidos+=("$objetivo")
+  fi
+done
+
+if [ ${#fallidos[@]} -gt 0 ]; then
+  echo "Fuzz: hallazgos en ${fallidos[*]}; entradas en $trabajo/hallazgos/"
+  exit 1
+fi
+echo "Fuzz: ningún hallazgo"

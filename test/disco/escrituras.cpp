@@ -4,6 +4,7 @@
 #include "carpetadatos.h"
 #include "clave.h"
 #include "configuracion.h"
+#include "copias.h"
 #include "edicion.h"
 #include "examen.h"
 #include "resultados.h"
@@ -583,6 +584,70 @@ std::vector<Escritura> Tabla()
             return Estado{{QStringLiteral("Ccomp.dl2"), Esperado::Exacto(BytesResultado(paso))}};
         },
         [](const QString &c, int paso) { return DeNumero(GuardarResultado(c, LineasDelPaso(paso))); });
+
+    // A backup goes straight to the stick, over the old one, from one Test and then from
+    // another of the same name, in turn.
+    {
+        Escritura &f = Fila(
+            t, "CopiarTest",
+            [=](int paso) {
+                return Estado{{uno, Esperado::Exacto(Registros(1, 3))},
+                              {QStringLiteral("otros/Uno.prg"), Esperado::Exacto(Registros(4, 5))},
+                              {QStringLiteral("usb/Uno.cig"),
+                               Esperado::Exacto(paso == 0       ? CopiaDeTest(Registros(9, 9))
+                                                : paso % 2 ? CopiaDeTest(Registros(1, 3))
+                                                           : CopiaDeTest(Registros(4, 5)))}};
+            },
+            [](const QString &c, int paso) -> Resultado {
+                const QString origen = paso % 2 ? c : Ruta(c, "otros");
+                if (const std::optional<FalloCopia> fallo = CopiarTest(origen, QStringLiteral("Uno.prg"), Ruta(c, "usb")))
+                    return {false, fallo->error, {}};
+                return {};
+            });
+        // The next backup into the folder removes what a killed one left there.
+        f.reparar = [](const QString &c) {
+            LimpiarTemporalesDeCopias(Ruta(c, "usb"), QDateTime::currentDateTime().addSecs(1));
+        };
+        f.enCarpetaDatos = false;
+        f.pasos = 0;
+    }
+
+    // A restore reads the whole backup, replaces the Test, then forgets its old results, the
+    // table last. Two backups of the Test, restored in turn.
+    {
+        Escritura &f = Fila(
+            t, "RestaurarTest",
+            [=](int paso) {
+                const auto si = [paso](const QByteArray &b) {
+                    return paso ? Esperado::Ausente() : Esperado::Exacto(b);
+                };
+                return Estado{
+                    {uno, Esperado::Exacto(paso == 0       ? Registros(1, 4)
+                                           : paso % 2 ? Registros(11, 12)
+                                                      : Registros(21, 23))},
+                    {QStringLiteral("Uno.con"), si("3\r\n")},
+                    {QStringLiteral("Uno.dio"), si("1\r\n")},
+                    {QStringLiteral("Uno.loo"), Esperado::Exacto(kHistorialUno)},
+                    {QStringLiteral("Rejilla.dio"),
+                     Esperado::Exacto(paso ? kFilaOtro : kFilaUno + kFilaOtro + kFilaUno)},
+                    {QStringLiteral("usb1/Uno.cig"), Esperado::Exacto(CopiaDeTest(Registros(11, 12)))},
+                    {QStringLiteral("usb2/Uno.cig"), Esperado::Exacto(CopiaDeTest(Registros(21, 23)))}};
+            },
+            [](const QString &c, int paso) -> Resultado {
+                const CopiaLeida l = LeerArchivoCopia(Ruta(c, paso % 2 ? "usb1/Uno.cig" : "usb2/Uno.cig"));
+                if (l.fallo)
+                    return {false, l.fallo->error, {}};
+                if (l.lectura.dano != DanoCopia::Ninguno)
+                    return {false, 0, QStringLiteral("la copia se lee como dañada")};
+                const Restauracion r = RestaurarTest(c, QStringLiteral("Uno.prg"), l.lectura.registros);
+                if (r.fallo)
+                    return {false, r.fallo->error, {}};
+                return {};
+            });
+        f.sueltos = QStringList{uno, QStringLiteral("Uno.con"), QStringLiteral("Uno.dio")};
+        f.ultimo = QStringLiteral("Rejilla.dio");
+        f.pasos = 0;
+    }
 
     // A new data folder: whatever part of it was written before the disk filled is whole.
     {

@@ -101,8 +101,8 @@ void TstFrmPr::arranque_menusYBarra()
                                             "MenBusTex MenRepBus MenRee - MenSalPre MenSupPreEnEdi MenIns"));
     QCOMPARE(forma("menexamenes"), QStringLiteral("menexa MenOpcExa - MenHisExa - MenUsuSup"));
     QCOMPARE(forma("MenHerram"), QStringLiteral("MenAge - mencalend MenCalIni - MenExpDoc MenExpPre MenExpSolPR "
-                                               "MenExpExa - MenAbrDoc MenSelDoc - MenCopTot MenCopPar - MenRes - "
-                                               "MenConv"));
+                                               "MenExpExa - MenAbrDoc MenSelDoc - MenCopTot MenCopPar MenCarBac - "
+                                               "MenRes - MenConv"));
     QCOMPARE(forma("MenOpcion"), QStringLiteral("MenVerOrt - MenMac - mencal MenIva - MenCol MenFon MenConIni - "
                                                "MenDesSon"));
     QCOMPARE(forma("MenHlp"), QStringLiteral("Mencon MenBus - MenSob"));

@@ -416,6 +416,23 @@ constexpr Entrada kCatalogo[] = {
     {525, "La impresora no ha aceptado el trabajo."},
     // After an export, with the document's path.
     {526, "Documento exportado:"},
+    // Backups: choosing another backup folder, from the Tools menu or when it is missing.
+    {527, "Ca&mbiar carpeta de backup..."},
+    {528, "Cambiar &carpeta..."},
+    // The progress of a complete backup.
+    {529, "Copiando el Test %1 (%2 de %3)..."},
+    // Why a backup cannot be restored; the Test is left as it was.
+    {530, "La copia de seguridad está vacía: no tiene ninguna pregunta."},
+    {531, "El archivo no es una copia de seguridad de un Test."},
+    {532, "La copia de seguridad está dañada desde la pregunta %1: sus textos no están bien entre comillas."},
+    {533, "La copia de seguridad está incompleta: termina a mitad de la pregunta %1."},
+    {534, "No se ha cambiado ningún archivo."},
+    {535, "Algunos textos tenían más de 600 caracteres y se han recortado a 600. Revise las preguntas: %1"},
+    {536, "El Test se ha restaurado, pero no se han podido borrar sus resultados anteriores."},
+    // The open-file dialog of "Convertir Test antiguos".
+    {537, "Copias de seguridad (*.cig);;Todos los archivos (*)"},
+    // After a full backup medium: the old backup is whole, and OK tries again.
+    {538, "La copia anterior sigue intacta. Haga sitio o cambie de memoria y pulse Aceptar para intentarlo de nuevo, o Cancelar para terminar."},
 };
 
 constexpr bool Ordenado()

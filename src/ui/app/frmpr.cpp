@@ -6,6 +6,7 @@
 #include "exportar.h"
 #include "frmayuda.h"
 #include "imprimir.h"
+#include "ordenescopias.h"
 #include "textolimitado.h"
 #include "twips.h"
 #include "rutas.h"
@@ -46,6 +47,7 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
     exportar_ = std::make_unique<OrdenesExportar>(v_, dialogos_, azar_, almacen_, this, seleccion);
     imprimir_ = std::make_unique<OrdenesImprimir>(v_, dialogos_, azar_, this, seleccion);
     imprimir_->PonerAyuda(AyudaEnTema());
+    copias_ = std::make_unique<OrdenesCopias>(v_, dialogos_, almacen_, this);
     CrearMenus();
     CrearBarra();
 

@@ -15,6 +15,7 @@
 
 class Dialogos;
 class FrmImpPre;
+class OrdenesCopias;
 class OrdenesExportar;
 class OrdenesImprimir;
 class FuenteAleatoria;
@@ -193,4 +194,5 @@ private:
     QPointer<FrmAyuda> ayuda_;
     std::unique_ptr<OrdenesExportar> exportar_;
     std::unique_ptr<OrdenesImprimir> imprimir_;
+    std::unique_ptr<OrdenesCopias> copias_;
 };

@@ -3,6 +3,7 @@
 
 #include "exportar.h"
 #include "imprimir.h"
+#include "ordenescopias.h"
 
 #include "catalogo.h"
 #include "variables.h"
@@ -152,12 +153,13 @@ void FrmPr::CrearMenus()
     NuevaAccion(h, "MenAbrDoc", CargarTexto(123), "Ctrl+A", [this] { exportar_->MenAbrDoc(); });
     NuevaAccion(h, "MenSelDoc", CargarTexto(128), nullptr, [this] { exportar_->funSelDoc(); });
     h->addSeparator();
-    NuevaAccion(h, "MenCopTot", CargarTexto(58), nullptr, nada);
-    NuevaAccion(h, "MenCopPar", CargarTexto(59), "Ctrl+K", nada);
+    NuevaAccion(h, "MenCopTot", CargarTexto(58), nullptr, [this] { copias_->MenCopTot(); });
+    NuevaAccion(h, "MenCopPar", CargarTexto(59), "Ctrl+K", [this] { copias_->MenCopPar(); });
+    NuevaAccion(h, "MenCarBac", CargarTexto(TextoMenuCarpetaCopias), nullptr, [this] { copias_->MenCarBac(); });
     h->addSeparator();
-    NuevaAccion(h, "MenRes", CargarTexto(115), nullptr, nada);
+    NuevaAccion(h, "MenRes", CargarTexto(115), nullptr, [this] { copias_->MenRes(); });
     h->addSeparator();
-    NuevaAccion(h, "MenConv", CargarTexto(221), nullptr, nada);
+    NuevaAccion(h, "MenConv", CargarTexto(221), nullptr, [this] { copias_->MenConv(); });
 
     QMenu *o = NuevoMenu("MenOpcion", 274);
     NuevaAccion(o, "MenVerOrt", CargarTexto(44), "Ctrl+V", nada);

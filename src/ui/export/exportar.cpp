@@ -1,5 +1,6 @@
 #include "exportar.h"
 
+#include "carpetacopias.h"
 #include "catalogo.h"
 #include "configuracion.h"
 #include "dialogos.h"
@@ -13,32 +14,9 @@
 #include "variables.h"
 
 #include <QDate>
-#include <QDir>
 #include <QSettings>
-#include <QStorageInfo>
 
 #include <optional>
-
-namespace {
-
-const QString kClaveCopias = QStringLiteral("RutaBackup");
-
-// Removable media mounted for the user, where backups are usually kept.
-QString SoporteExtraible()
-{
-    const QString usuario = qEnvironmentVariable("USER");
-    const QStringList raices{QStringLiteral("/media/") + usuario, QStringLiteral("/run/media/") + usuario};
-    const QList<QStorageInfo> volumenes = QStorageInfo::mountedVolumes();
-    for (const QStorageInfo &s : volumenes) {
-        for (const QString &r : raices) {
-            if (!usuario.isEmpty() && s.isValid() && s.isReady() && s.rootPath().startsWith(r + QLatin1Char('/')))
-                return s.rootPath();
-        }
-    }
-    return QDir::homePath();
-}
-
-}  // namespace
 
 OrdenesExportar::OrdenesExportar(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings &almacen,
                                  QWidget *ventana, CrearSeleccion crearSeleccion)
@@ -233,32 +211,9 @@ bool OrdenesExportar::funSelDoc()
     }
 }
 
-QString OrdenesExportar::CarpetaCopias()
-{
-    almacen_.beginGroup(GrupoConfiguracion());
-    QString carpeta = almacen_.value(kClaveCopias).toString();
-    almacen_.endGroup();
-    if (!carpeta.isEmpty() && QDir(carpeta).exists())
-        return carpeta;
-    const auto elegida = dialogos_.ElegirArchivo(ventana_, CargarTexto(TextoCarpetaCopias), QString(),
-                                                 SoporteExtraible(), Dialogos::ModoArchivo::Carpeta);
-    if (!elegida)
-        return QString();
-    carpeta = *elegida;
-    const int e = GuardarAjustes(almacen_, [&](QSettings &s) {
-        s.beginGroup(GrupoConfiguracion());
-        s.setValue(kClaveCopias, carpeta);
-        s.endGroup();
-    });
-    if (e != 0)
-        dialogos_.Mensaje(ventana_, CargarTexto(TextoAjustesNoGuardados) + QLatin1Char('\r') + DescripcionError(e),
-                          Dialogos::Icono::Critico);
-    return carpeta;
-}
-
 void OrdenesExportar::AbrirCopiaEnProcesador()
 {
-    const QString carpeta = CarpetaCopias();
+    const QString carpeta = CarpetaCopias(dialogos_, almacen_, ventana_).ParaUsar(117);
     if (carpeta.isEmpty())
         return;
     const QString copia = frmCuaTes::Elegir(dialogos_, ventana_, CargarTexto(TextoAbrirCopia), QStringLiteral("*.cig"),

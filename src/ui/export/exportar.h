@@ -34,7 +34,6 @@ private:
     bool PuedeEscribir(const QString &documento);
     bool Escribir(const QString &documento, const QByteArray &contenido, const QString &test);
     void AvisarFallo(const FalloExportacion &f, const QString &test);
-    QString CarpetaCopias();
 
     Variables &v_;
     Dialogos &dialogos_;

@@ -1,0 +1,164 @@
+#include "copias.h"
+
+#include "errores.h"
+#include "guardado.h"
+#include "listadoarchivos.h"
+#include "resultados.h"
+#include "rutabackup.h"
+#include "rutas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+
+namespace {
+
+const QString kRejilla = QStringLiteral("Rejilla.dio");
+
+FalloCopia Fallo(int error, const QString &ruta)
+{
+    return FalloCopia{error, ruta};
+}
+
+// The whole file, or the error number of the read.
+int LeerEntero(const QString &ruta, QByteArray *datos, qint64 maximo = -1)
+{
+    datos->clear();
+    QFile f(ruta);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly))
+        return NumeroErrorDesdeArchivo(f, errno);
+    if (maximo >= 0 && f.size() > maximo)
+        return -1;
+    errno = 0;
+    *datos = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        datos->clear();
+        return NumeroErrorDesdeArchivo(f, errno);
+    }
+    return ErrorArchivo::Ninguno;
+}
+
+// Every spelling of `nombre`: to the old system they were all one file.
+std::optional<FalloCopia> BorrarSiExiste(const QString &carpeta, const QString &nombre)
+{
+    QStringList borrados;
+    for (;;) {
+        const QString real = ResolverNombre(carpeta, nombre);
+        if (real.isEmpty())
+            return std::nullopt;
+        // A Test called "Rejilla" would have the results table as its failed list.
+        if (real.compare(kRejilla, Qt::CaseInsensitive) == 0)
+            return std::nullopt;
+        const QString ruta = UnirRuta(carpeta) + real;
+        if (borrados.contains(real))
+            return Fallo(ErrorArchivo::AccesoRuta, ruta);
+        QFile f(ruta);
+        errno = 0;
+        if (!f.remove())
+            return Fallo(NumeroErrorDesdeArchivo(f, errno), ruta);
+        borrados.append(real);
+    }
+}
+
+} // namespace
+
+QStringList TestsParaCopiar(const QString &carpetaDatos)
+{
+    QStringList tests;
+    for (const EntradaListado &e : ListarParaElegir(carpetaDatos, QStringLiteral("*.prg")))
+        tests.append(e.devuelto);
+    return tests;
+}
+
+bool ExisteArchivo(const QString &carpeta, const QString &nombre)
+{
+    return ExisteEnCarpeta(carpeta, nombre);
+}
+
+std::optional<FalloCopia> CopiarTest(const QString &carpetaDatos, const QString &test,
+                                     const QString &carpetaCopias)
+{
+    if (const int e = ComprobarRutaBackup(carpetaCopias))
+        return Fallo(e, carpetaCopias);
+    const QString real = ResolverNombre(carpetaDatos, test);
+    if (real.isEmpty())
+        return Fallo(ErrorArchivo::NoEncontrado, UnirRuta(carpetaDatos) + test);
+    const QString origen = UnirRuta(carpetaDatos) + real;
+    QByteArray datos;
+    if (const int e = LeerEntero(origen, &datos))
+        return Fallo(e, origen);
+
+    const QString destino = RutaEnCarpeta(carpetaCopias, NombreCopia(test));
+    if (destino.isEmpty())
+        return Fallo(ErrorArchivo::NombreIncorrecto, UnirRuta(carpetaCopias) + NombreCopia(test));
+    if (const int e = GuardarArchivo(destino, CopiaDeTest(datos))) {
+        // A stick pulled out while it was written: the folder went with it.
+        if (ComprobarRutaBackup(carpetaCopias) != 0)
+            return Fallo(ErrorArchivo::DiscoNoPreparado, carpetaCopias);
+        return Fallo(e, destino);
+    }
+    return std::nullopt;
+}
+
+void LimpiarTemporalesDeCopias(const QString &carpetaCopias, const QDateTime &antes)
+{
+    // The temporary's name is the backup's own with a dot and six letters or digits after it.
+    static const QRegularExpression patron(QStringLiteral("^.+\\.cig\\.[A-Za-z0-9]{6}$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QDir d(carpetaCopias);
+    const QFileInfoList archivos = d.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &i : archivos) {
+        if (patron.match(i.fileName()).hasMatch() && i.lastModified() < antes)
+            QFile::remove(i.absoluteFilePath());
+    }
+}
+
+CopiaLeida LeerArchivoCopia(const QString &ruta)
+{
+    CopiaLeida r;
+    QByteArray datos;
+    const int e = LeerEntero(ruta, &datos, MaxBytesCopia);
+    if (e < 0) {
+        r.lectura.dano = DanoCopia::NoEsCopia;
+        r.lectura.preguntaDanada = 1;
+        return r;
+    }
+    if (e != ErrorArchivo::Ninguno) {
+        r.fallo = Fallo(e, ruta);
+        return r;
+    }
+    r.lectura = LeerCopia(datos);
+    return r;
+}
+
+Restauracion RestaurarTest(const QString &carpetaDatos, const QString &test, const QByteArray &registros)
+{
+    Restauracion r;
+    const QString ruta = RutaEnCarpeta(carpetaDatos, test);
+    if (ruta.isEmpty() || !NombreAdmisible(test) || NombreSinExtension(test).isEmpty()) {
+        r.fallo = Fallo(ErrorArchivo::NombreIncorrecto, UnirRuta(carpetaDatos) + test);
+        return r;
+    }
+    if (const int e = GuardarArchivo(ruta, registros)) {
+        r.fallo = Fallo(e, ruta);
+        return r;
+    }
+    r.testEscrito = true;
+
+    // The table goes last: the review trusts it to describe the other files.
+    const QString base = NombreSinExtension(test);
+    for (const char *ext : {".con", ".dio"}) {
+        if ((r.fallo = BorrarSiExiste(carpetaDatos, base + QLatin1String(ext))))
+            return r;
+    }
+    if (const std::optional<FalloEscritura> f = EliminarTemarioDeRejilla(carpetaDatos, test)) {
+        // Without a table there are no rows to remove.
+        if (!(f->error == ErrorArchivo::NoEncontrado && !ExisteEnCarpeta(carpetaDatos, kRejilla)))
+            r.fallo = Fallo(f->error, UnirRuta(carpetaDatos) + f->archivo);
+    }
+    return r;
+}

@@ -5,6 +5,7 @@
 #include "configuracion.h"
 #include "dialogos.h"
 #include "errores.h"
+#include "examen.h"
 #include "exportacion.h"
 #include "frmcuates.h"
 #include "procesador.h"
@@ -58,15 +59,19 @@ bool OrdenesExportar::Escribir(const QString &documento, const QByteArray &conte
     return true;
 }
 
-void OrdenesExportar::MenExpSolPR()
+QString OrdenesExportar::ElegirTestADocumento(int titulo)
 {
     v_.TestActual.clear();
-    v_.TestActual = frmCuaTes::Elegir(dialogos_, ventana_, CargarTexto(465), QStringLiteral("*.prg"), v_.CarpetaDatos);
-    if (v_.TestActual.isEmpty())
-        return;
-    const QString test = v_.TestActual;
-    const QString documento = NombreDocumento(test);
-    if (!PuedeEscribir(documento))
+    v_.TestActual = frmCuaTes::Elegir(dialogos_, ventana_, CargarTexto(titulo), QStringLiteral("*.prg"), v_.CarpetaDatos);
+    if (v_.TestActual.isEmpty() || !PuedeEscribir(NombreDocumento(v_.TestActual)))
+        return QString();
+    return v_.TestActual;
+}
+
+void OrdenesExportar::MenExpSolPR()
+{
+    const QString test = ElegirTestADocumento(465);
+    if (test.isEmpty())
         return;
     RelojDeArena reloj;
     FalloExportacion f;
@@ -75,28 +80,24 @@ void OrdenesExportar::MenExpSolPR()
         AvisarFallo(f, test);
         return;
     }
-    Escribir(documento, DocumentoCorrectas(test, *preguntas, QDate::currentDate()), test);
+    Escribir(NombreDocumento(test), DocumentoCorrectas(test, *preguntas, QDate::currentDate()), test);
 }
 
 void OrdenesExportar::MenExpDoc()
 {
-    v_.TestActual.clear();
-    v_.TestActual = frmCuaTes::Elegir(dialogos_, ventana_, CargarTexto(81), QStringLiteral("*.prg"), v_.CarpetaDatos);
-    if (v_.TestActual.isEmpty())
-        return;
-    const QString test = v_.TestActual;
-    const QString documento = NombreDocumento(test);
-    if (!PuedeEscribir(documento))
+    const QString test = ElegirTestADocumento(81);
+    if (test.isEmpty())
         return;
     RelojDeArena reloj;
     FalloExportacion f;
-    const auto preguntas = LeerPreguntasTest(v_.CarpetaDatos, test, &f);
-    if (!preguntas) {
+    const auto bytes = LeerBytesTest(v_.CarpetaDatos, test, &f);
+    if (!bytes) {
         AvisarFallo(f, test);
         return;
     }
-    const TextoTrabajo t = ConstruirTrabajo(Trabajo::TestEntero, test, Numeradas(*preguntas), azar_);
-    Escribir(documento, DocumentoDeTrabajo(t), test);
+    Escribir(NombreDocumento(test),
+             DocumentoDeRegistros(Trabajo::TestEntero, test, RegistrosDe(*bytes, RegPregunta::LongRegistro), azar_),
+             test);
 }
 
 void OrdenesExportar::MenExpExa()
@@ -110,13 +111,14 @@ void OrdenesExportar::MenExpExa()
         return;
     RelojDeArena reloj;
     FalloExportacion f;
-    const auto preguntas = LeerPreguntasExamen(v_.CarpetaDatos, &f);
-    if (!preguntas) {
+    const auto bytes = LeerBytesExamen(v_.CarpetaDatos, &f);
+    if (!bytes) {
         AvisarFallo(f, ArchivoExamen());
         return;
     }
-    const TextoTrabajo t = ConstruirTrabajo(Trabajo::Examen, QStringLiteral("Examen"), Numeradas(*preguntas), azar_);
-    Escribir(DocumentoExamen(), DocumentoDeTrabajo(t), ArchivoExamen());
+    Escribir(DocumentoExamen(),
+             DocumentoDeRegistros(Trabajo::Examen, QStringLiteral("Examen"), RegistrosDe(*bytes, LongRegExamen), azar_),
+             ArchivoExamen());
 }
 
 void OrdenesExportar::MenExpPre()
@@ -144,20 +146,19 @@ void OrdenesExportar::ExportarElegidas(FrmImpPre &dlg, const QString &test)
         return;
     RelojDeArena reloj;
     FalloExportacion f;
-    const auto preguntas = LeerPreguntasTest(v_.CarpetaDatos, test, &f);
-    if (!preguntas) {
+    const auto bytes = LeerBytesTest(v_.CarpetaDatos, test, &f);
+    if (!bytes) {
         AvisarFallo(f, test);
         return;
     }
-    QList<PreguntaImpresa> lista;
-    for (qsizetype i = 0; i < elegidas.size(); ++i) {
-        const int k = elegidas.at(i);
+    const QList<RegistroImpreso> registros = RegistrosDe(*bytes, RegPregunta::LongRegistro);
+    QList<RegistroImpreso> lista;
+    for (const int k : elegidas) {
         // A question the Test no longer has (changed meanwhile) is left out.
-        if (k >= 1 && k <= preguntas->size())
-            lista.append({dlg.NumeracionReal() ? k : int(lista.size() + 1), preguntas->at(k - 1)});
+        if (k >= 1 && k <= registros.size())
+            lista.append({dlg.NumeracionReal() ? k : int(lista.size() + 1), registros.at(k - 1).registro});
     }
-    const TextoTrabajo t = ConstruirTrabajo(Trabajo::Elegidas, test, lista, azar_);
-    if (Escribir(documento, DocumentoDeTrabajo(t), test))
+    if (Escribir(documento, DocumentoDeRegistros(Trabajo::Elegidas, test, lista, azar_), test))
         dlg.accept();
 }
 

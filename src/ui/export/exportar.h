@@ -32,6 +32,9 @@ public:
 
 private:
     bool PuedeEscribir(const QString &documento);
+    // The chooser with catalogue title `titulo`, then the overwrite question for the Test's
+    // document; the chosen Test, or empty when the user stopped.
+    QString ElegirTestADocumento(int titulo);
     bool Escribir(const QString &documento, const QByteArray &contenido, const QString &test);
     void AvisarFallo(const FalloExportacion &f, const QString &test);
 

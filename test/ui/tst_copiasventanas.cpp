@@ -1,6 +1,7 @@
 // Backups and restores played through the main window's menus, the keyboard and the dialog
 // seam, against real folders: a data folder and a folder standing for the USB stick.
 #include "archivocopia.h"
+#include "bancoventana.h"
 #include "catalogo.h"
 #include "dialogosguion.h"
 #include "entornoprueba.h"
@@ -86,33 +87,14 @@ void Escribir(const QString &ruta, const QByteArray &b)
         f.write(b);
 }
 
-struct Banco {
-    EntornoPrueba entorno;
+struct Banco : BancoVentana {
     QTemporaryDir usb;
-    Variables v;
-    DialogosGuion dialogos;
-    AleatorioFijo azar;
-    std::unique_ptr<FrmPr> ventana;
 
-    Banco()
-    {
-        v.CarpetaDatos = entorno.Carpeta();
-        entorno.Escribir(QStringLiteral("Rejilla.dio"), QByteArray());
-        entorno.Escribir(QStringLiteral("Macros.Vek"), QByteArray("\"\"\r\n").repeated(9));
-    }
     QString Usb(const QString &nombre = QString()) const
     {
         return nombre.isEmpty() ? usb.path() : QDir(usb.path()).filePath(nombre);
     }
     void CarpetaGuardada(const QString &c) { GuardarRutaBackup(entorno.Almacen(), c); }
-    FrmPr &Abrir()
-    {
-        ventana = std::make_unique<FrmPr>(v, dialogos, azar, entorno.Almacen());
-        ventana->show();
-        if (!QTest::qWaitForWindowActive(ventana.get()))
-            qWarning("la ventana no se activó");
-        return *ventana;
-    }
     void Orden(const char *nombre) { ventana->Accion(QString::fromLatin1(nombre))->trigger(); }
     QStringList Vistos(const char *tipo) const
     {

@@ -1,6 +1,7 @@
 // Edit mode of the main window, the name dialog, deleting Tests and the macros, played through
 // the dialog seam against real files.
 #include "archivotest.h"
+#include "bancoventana.h"
 #include "catalogo.h"
 #include "dialogosguion.h"
 #include "entornoprueba.h"
@@ -24,27 +25,7 @@
 
 namespace {
 
-struct Banco {
-    EntornoPrueba entorno;
-    Variables v;
-    DialogosGuion dialogos;
-    AleatorioFijo azar;
-    std::unique_ptr<FrmPr> ventana;
-
-    Banco()
-    {
-        v.CarpetaDatos = entorno.Carpeta();
-        entorno.Escribir(QStringLiteral("Rejilla.dio"), QByteArray());
-        entorno.Escribir(QStringLiteral("Macros.Vek"), QByteArray("\"\"\r\n").repeated(9));
-    }
-    FrmPr &Abrir()
-    {
-        ventana = std::make_unique<FrmPr>(v, dialogos, azar, entorno.Almacen());
-        ventana->show();
-        if (!QTest::qWaitForWindowActive(ventana.get()))
-            qWarning("la ventana no se activó");
-        return *ventana;
-    }
+struct Banco : BancoVentana {
     void CrearTest(const QString &nombre, int preguntas) { entorno.CrearTest(nombre, preguntas); }
     void ElegirEnSelector(const QString &mostrado) { dialogos.ElegirEnSelector(mostrado); }
     FrmPr &Editar(const QString &nombre, int preguntas)

@@ -1,5 +1,6 @@
 // Exporting Tests to documents and opening them in the word processor, played through the
 // main window's menus and the dialog seam against real files.
+#include "bancoventana.h"
 #include "catalogo.h"
 #include "dialogosguion.h"
 #include "entornoprueba.h"
@@ -20,27 +21,7 @@
 
 namespace {
 
-struct Banco {
-    EntornoPrueba entorno;
-    Variables v;
-    DialogosGuion dialogos;
-    AleatorioFijo azar;
-    std::unique_ptr<FrmPr> ventana;
-
-    Banco()
-    {
-        v.CarpetaDatos = entorno.Carpeta();
-        entorno.Escribir(QStringLiteral("Rejilla.dio"), QByteArray());
-        entorno.Escribir(QStringLiteral("Macros.Vek"), QByteArray("\"\"\r\n").repeated(9));
-    }
-    FrmPr &Abrir()
-    {
-        ventana = std::make_unique<FrmPr>(v, dialogos, azar, entorno.Almacen());
-        ventana->show();
-        if (!QTest::qWaitForWindowActive(ventana.get()))
-            qWarning("la ventana no se activó");
-        return *ventana;
-    }
+struct Banco : BancoVentana {
     void Orden(const char *nombre) { ventana->Accion(QString::fromLatin1(nombre))->trigger(); }
     QStringList Lineas(const QString &doc) const
     {

@@ -1,5 +1,6 @@
 // The main window: start-up state, menus and toolbar, and whole practice runs played
 // through the dialog seam.
+#include "bancoventana.h"
 #include "catalogo.h"
 #include "dialogosguion.h"
 #include "entornoprueba.h"
@@ -20,23 +21,9 @@
 
 namespace {
 
-struct Banco {
-    EntornoPrueba entorno;
-    Variables v;
-    DialogosGuion dialogos;
-    AleatorioFijo azar;
-    std::unique_ptr<FrmPr> ventana;
-
-    Banco() { v.CarpetaDatos = entorno.Carpeta(); }
-
-    FrmPr &Abrir()
-    {
-        ventana = std::make_unique<FrmPr>(v, dialogos, azar, entorno.Almacen());
-        ventana->show();
-        if (!QTest::qWaitForWindowActive(ventana.get()))
-            qWarning("la ventana no se activó");
-        return *ventana;
-    }
+struct Banco : BancoVentana {
+    // A data folder with nothing in it: start-up must cope.
+    Banco() : BancoVentana(false) {}
 
     template <class T> T *Hijo(const char *nombre)
     {

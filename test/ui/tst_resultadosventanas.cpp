@@ -1,5 +1,6 @@
 // Runs recorded at their end, the review of failed questions, "Continuar Test" and the
 // statistics windows, played through the dialog seam.
+#include "bancoventana.h"
 #include "catalogo.h"
 #include "dialogosguion.h"
 #include "entornoprueba.h"
@@ -23,24 +24,7 @@
 
 namespace {
 
-struct Banco {
-    EntornoPrueba entorno;
-    Variables v;
-    DialogosGuion dialogos;
-    AleatorioFijo azar;
-    std::unique_ptr<FrmPr> ventana;
-
-    Banco()
-    {
-        v.CarpetaDatos = entorno.Carpeta();
-        entorno.Escribir(QStringLiteral("Rejilla.dio"), QByteArray());
-    }
-    FrmPr &Abrir()
-    {
-        ventana = std::make_unique<FrmPr>(v, dialogos, azar, entorno.Almacen());
-        ventana->show();
-        return *ventana;
-    }
+struct Banco : BancoVentana {
     QPushButton *Boton(const QString &nombre) { return ventana->findChild<QPushButton *>(nombre); }
     void Responder(int i) { Boton(QStringLiteral("cmdabcd_%1").arg(i))->click(); }
     void Siguiente() { Boton(QStringLiteral("CmdSiguienteP"))->click(); }

@@ -1,0 +1,21 @@
+#include "bancoventana.h"
+
+#include <QTest>
+
+BancoVentana::BancoVentana(bool archivosDeInicio)
+{
+    v.CarpetaDatos = entorno.Carpeta();
+    if (archivosDeInicio) {
+        entorno.Escribir(QStringLiteral("Rejilla.dio"), QByteArray());
+        entorno.Escribir(QStringLiteral("Macros.Vek"), QByteArray("\"\"\r\n").repeated(9));
+    }
+}
+
+FrmPr &BancoVentana::Abrir()
+{
+    ventana = std::make_unique<FrmPr>(v, dialogos, azar, entorno.Almacen());
+    ventana->show();
+    if (!QTest::qWaitForWindowActive(ventana.get()))
+        qWarning("la ventana no se activó");
+    return *ventana;
+}

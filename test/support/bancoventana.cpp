@@ -19,3 +19,13 @@ FrmPr &BancoVentana::Abrir()
         qWarning("la ventana no se activó");
     return *ventana;
 }
+
+QStringList BancoVentana::Preguntas() const
+{
+    QStringList l;
+    for (const auto &x : dialogos.vistos) {
+        if (x.tipo == QLatin1String("pregunta"))
+            l << x.texto;
+    }
+    return l;
+}

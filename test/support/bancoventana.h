@@ -20,4 +20,6 @@ struct BancoVentana {
     // folder is given at its first use.
     explicit BancoVentana(bool archivosDeInicio = true);
     FrmPr &Abrir();
+    // The questions (yes/no, OK/cancel) shown so far, in order.
+    QStringList Preguntas() const;
 };

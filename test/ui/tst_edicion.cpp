@@ -44,14 +44,6 @@ struct Banco : BancoVentana {
     }
     int Cuenta(const QString &test) { return ArchivoTest(entorno.Ruta(test)).NumPreguntas(); }
     QString Guardar() { return QStringLiteral("¿Guardar pregunta?"); }
-    QStringList Preguntas() const
-    {
-        QStringList l;
-        for (const auto &x : dialogos.vistos)
-            if (x.tipo == QLatin1String("pregunta"))
-                l << x.texto;
-        return l;
-    }
 };
 
 }  // namespace

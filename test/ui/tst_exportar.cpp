@@ -41,14 +41,6 @@ struct Banco : BancoVentana {
         QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return p;
     }
-    QStringList Preguntas() const
-    {
-        QStringList l;
-        for (const auto &x : dialogos.vistos)
-            if (x.tipo == QLatin1String("pregunta"))
-                l << x.texto;
-        return l;
-    }
 };
 
 }  // namespace

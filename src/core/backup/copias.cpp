@@ -1,5 +1,6 @@
 #include "copias.h"
 
+#include "archivos.h"
 #include "errores.h"
 #include "guardado.h"
 #include "listadoarchivos.h"
@@ -42,26 +43,12 @@ int LeerEntero(const QString &ruta, QByteArray *datos, qint64 maximo = -1)
     return ErrorArchivo::Ninguno;
 }
 
-// Every spelling of `nombre`: to the old system they were all one file.
 std::optional<FalloCopia> BorrarSiExiste(const QString &carpeta, const QString &nombre)
 {
-    QStringList borrados;
-    for (;;) {
-        const QString real = ResolverNombre(carpeta, nombre);
-        if (real.isEmpty())
-            return std::nullopt;
-        // A Test called "Rejilla" would have the results table as its failed list.
-        if (real.compare(kRejilla, Qt::CaseInsensitive) == 0)
-            return std::nullopt;
-        const QString ruta = UnirRuta(carpeta) + real;
-        if (borrados.contains(real))
-            return Fallo(ErrorArchivo::AccesoRuta, ruta);
-        QFile f(ruta);
-        errno = 0;
-        if (!f.remove())
-            return Fallo(NumeroErrorDesdeArchivo(f, errno), ruta);
-        borrados.append(real);
-    }
+    QString ruta;
+    if (const int e = BorrarTodasLasGrafias(carpeta, nombre, &ruta))
+        return Fallo(e, ruta);
+    return std::nullopt;
 }
 
 } // namespace

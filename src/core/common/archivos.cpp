@@ -5,6 +5,11 @@
 #include "rutas.h"
 #include "variables.h"
 
+#include <QFile>
+#include <QStringList>
+
+#include <cerrno>
+
 Comprobacion ComprobarArchivo(Variables &v, const QString &nombre)
 {
     if (ExisteEnCarpeta(v.CarpetaDatos, nombre))
@@ -27,4 +32,25 @@ QString MensajeFinPorApertura(int error, const QString &nombre)
         nombre.contains(QLatin1String("Indice.ftl"), Qt::CaseInsensitive) ? QString() : nombre;
     return MotivoError(error) + QLatin1Char('\r') + CargarTexto(94) + QStringLiteral("  ") + mostrado +
            QLatin1Char('\r') + CargarTexto(29);
+}
+
+int BorrarTodasLasGrafias(const QString &carpeta, const QString &nombre, QString *fallido)
+{
+    QStringList borrados;
+    for (;;) {
+        const QString real = ResolverNombre(carpeta, nombre);
+        if (real.isEmpty() || real.compare(QLatin1String("Rejilla.dio"), Qt::CaseInsensitive) == 0)
+            return 0;
+        const QString ruta = UnirRuta(carpeta) + real;
+        if (fallido)
+            *fallido = ruta;
+        // A name that would not go away must not keep the loop running.
+        if (borrados.contains(real))
+            return ErrorArchivo::AccesoRuta;
+        QFile f(ruta);
+        errno = 0;
+        if (!f.remove())
+            return NumeroErrorDesdeArchivo(f, errno);
+        borrados.append(real);
+    }
 }

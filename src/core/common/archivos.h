@@ -17,3 +17,9 @@ QString MensajeFalta(const QString &nombre);
 // The three lines that end the program when a data file cannot be opened: the reason,
 // "Nombre del archivo:" and the name (never the password file's), "Fin del programa.".
 QString MensajeFinPorApertura(int error, const QString &nombre);
+
+// Deletes every spelling of `nombre` in `carpeta`: to the old system they were all one file,
+// and one left behind would be taken for it. The results table is never deleted this way (a
+// Test called "Rejilla" would have it as its failed list). 0, or the error number with
+// *fallido the path that could not be deleted.
+int BorrarTodasLasGrafias(const QString &carpeta, const QString &nombre, QString *fallido);

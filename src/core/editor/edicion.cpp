@@ -1,5 +1,6 @@
 #include "edicion.h"
 
+#include "archivos.h"
 #include "archivotest.h"
 #include "errores.h"
 #include "guardado.h"
@@ -49,27 +50,11 @@ bool EsNombreDeTest(const QString &test)
     return !NombreSinExtension(test).isEmpty() && test.endsWith(QStringLiteral(".prg"), Qt::CaseInsensitive);
 }
 
-// Every spelling of `nombre`: to the old system they were all one file, and one left
-// behind would be taken for it.
 std::optional<ErrorEdicion> BorrarSiExiste(const QString &carpeta, const QString &nombre)
 {
-    QStringList borrados;
-    for (;;) {
-        const QString real = ResolverNombre(carpeta, nombre);
-        if (real.isEmpty())
-            return std::nullopt;
-        // A Test called "Rejilla" has the results table as its failed list.
-        if (real.compare(kRejilla, Qt::CaseInsensitive) == 0)
-            return std::nullopt;
-        // A name that would not go away must not keep the loop running.
-        if (borrados.contains(real))
-            return ErrorEdicion{ErrorArchivo::AccesoRuta, nombre};
-        QFile f(UnirRuta(carpeta) + real);
-        errno = 0;
-        if (!f.remove())
-            return Fallo(f, errno, nombre);
-        borrados.append(real);
-    }
+    if (const int e = BorrarTodasLasGrafias(carpeta, nombre, nullptr))
+        return ErrorEdicion{e, nombre};
+    return std::nullopt;
 }
 
 std::optional<ErrorEdicion> BorrarCompaneros(const QString &carpeta, const QString &test,

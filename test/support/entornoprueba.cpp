@@ -94,3 +94,10 @@ QString CampoLleno(const QString &final)
         t.append(QLatin1Char(char('a' + i % 26)));
     return t + final;
 }
+
+bool MostrarActiva(QWidget *ventana)
+{
+    ventana->show();
+    QApplication::setActiveWindow(ventana);
+    return QTest::qWaitForWindowActive(ventana);
+}

@@ -47,6 +47,8 @@ public:
 // widget takes climbs to its parents. Sending them to the window instead skips that path.
 void Pulsar(Qt::Key tecla, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void Teclear(const QString &texto);
+// A modal window handed to a test, shown and active as the user sees it, so keys reach it.
+bool MostrarActiva(QWidget *ventana);
 
 // A field as full as the files allow (600 characters on disk, a line break counting two),
 // with one line break in it and `final` at its end.

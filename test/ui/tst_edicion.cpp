@@ -407,9 +407,7 @@ void TstEdicion::cajasLimitadas()
     // refuses typing into it, and closing it unchanged leaves nothing to save.
     QString vista;
     b.dialogos.ventanas.enqueue([&](QDialog *d) {
-        d->show();
-        QApplication::setActiveWindow(d);
-        if (!QTest::qWaitForWindowActive(d))
+        if (!MostrarActiva(d))
             return -1;
         auto *exp = qobject_cast<FrmExp *>(d);
         exp->Caja()->setFocus();

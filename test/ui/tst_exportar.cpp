@@ -146,9 +146,7 @@ void TstExportar::elegidasConElTeclado()
     b.dialogos.ElegirEnSelector(QStringLiteral("Mini"));
     QString vista;
     b.dialogos.ventanas.enqueue([&](QDialog *d) {
-        d->show();
-        QApplication::setActiveWindow(d);
-        if (!QTest::qWaitForWindowActive(d))
+        if (!MostrarActiva(d))
             return -1;
         auto *dlg = qobject_cast<FrmImpPre *>(d);
         dlg->Lista()->setFocus();

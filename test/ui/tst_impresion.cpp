@@ -217,13 +217,6 @@ struct Banco {
     }
 };
 
-bool Activar(QWidget *d)
-{
-    d->show();
-    QApplication::setActiveWindow(d);
-    return QTest::qWaitForWindowActive(d);
-}
-
 }  // namespace
 
 class TstImpresion : public QObject {
@@ -321,7 +314,7 @@ void TstImpresion::elegidas()
     b.Elegir(QStringLiteral("Historia"));
     bool sinNada = false;
     b.dialogos.ventanas.enqueue([&](QDialog *d) {
-        if (!Activar(d))
+        if (!MostrarActiva(d))
             return -1;
         // Imprimir with nothing chosen only says so.
         Pulsar(Qt::Key_Return);
@@ -344,7 +337,7 @@ void TstImpresion::elegidas()
         Pulsar(Qt::Key_Return);
         // The selection stays open after printing, for another go.
         const bool abierta = d->isVisible();
-        if (!Activar(d))
+        if (!MostrarActiva(d))
             return -1;
         Pulsar(Qt::Key_Escape);
         return abierta ? d->result() : -1;
@@ -560,7 +553,7 @@ void TstImpresion::ajuste()
     b.v.AjusteImpresion = QString(inicial, QLatin1Char(' '));
     QString visto, tras;
     b.dialogos.ventanas.enqueue([&](QDialog *d) {
-        if (!Activar(d))
+        if (!MostrarActiva(d))
             return -1;
         auto *caja = d->findChild<QLineEdit *>(QStringLiteral("Text1"));
         visto = caja->text();
@@ -584,7 +577,7 @@ void TstImpresion::ajusteAyuda()
     b.ordenes.PonerAyuda([&](int t) { temas << t; });
     bool enfocada = false;
     b.dialogos.ventanas.enqueue([&](QDialog *d) {
-        if (!Activar(d))
+        if (!MostrarActiva(d))
             return -1;
         Pulsar(Qt::Key_Y, Qt::AltModifier);
         // A button pressed by its access key animates first.

@@ -6,6 +6,8 @@ paquetes=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
   qt6-qpa-plugins libqt6svg6
   fonts-liberation2 fonts-dejavu-core xdg-utils
+  # the spell-check and its Spanish dictionary
+  libhunspell-dev hunspell-es
   xvfb openbox xdotool imagemagick x11-utils bc
   # print tests read the PDFs they make
   poppler-utils

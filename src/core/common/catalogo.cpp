@@ -433,6 +433,18 @@ constexpr Entrada kCatalogo[] = {
     {537, "Copias de seguridad (*.cig);;Todos los archivos (*)"},
     // After a full backup medium: the old backup is whole, and OK tries again.
     {538, "La copia anterior sigue intacta. Haga sitio o cambie de memoria y pulse Aceptar para intentarlo de nuevo, o Cancelar para terminar."},
+    // A replacement that would pass the 600 characters of a field leaves it as it was.
+    {539, "El texto pasaría de 600 caracteres y se ha dejado sin cambiar en las preguntas: %1"},
+    {540, "El reemplazo haría que el texto pasara de 600 caracteres; se ha dejado sin cambiar."},
+    // The spell-check without its dictionary, or with a personal list it cannot keep.
+    {541, "No se encuentra el diccionario de español. Instale el paquete hunspell-es para verificar la ortografía."},
+    {542, "No se pudo guardar la palabra en el diccionario personal Usuario.dic:"},
+    // Wrong answers generated from the right answers of the other questions.
+    {543, "Se han generado las respuestas falsas del Test."},
+    {544, "Estas preguntas conservan sus respuestas falsas porque no hay tres respuestas verdaderas distintas de la suya: %1"},
+    // What the transfer dialog did, shown in the dialog itself.
+    {545, "Pregunta %1 copiada al final del Test %2."},
+    {546, "Pregunta %1 movida al final del Test %2."},
 };
 
 constexpr bool Ordenado()

@@ -3,6 +3,7 @@
 #include "catalogo.h"
 #include "colores.h"
 #include "dialogos.h"
+#include "editortest.h"
 #include "exportar.h"
 #include "frmayuda.h"
 #include "imprimir.h"
@@ -42,6 +43,7 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
     setWindowIcon(QIcon(QStringLiteral(":/iconos/sabelotin.png")));
 
     CrearControles();
+    editor_ = std::make_unique<EditorTest>(v_, dialogos_, static_cast<AreaPregunta &>(*this));
     CargarConfiguracion();
     const CrearSeleccion seleccion = [this](const QString &test, bool exportar) { return NuevaSeleccion(test, exportar); };
     exportar_ = std::make_unique<OrdenesExportar>(v_, dialogos_, azar_, almacen_, this, seleccion);
@@ -145,8 +147,8 @@ void FrmPr::CrearControles()
     connect(cmdExp_, &QPushButton::clicked, this, &FrmPr::CmdExp);
     connect(CmdSiguienteP_, &QPushButton::clicked, this, &FrmPr::CmdSiguienteP);
     connect(CmdHlp_, &QPushButton::clicked, this, &FrmPr::CmdHlp);
-    connect(CmdSeguir_, &QPushButton::clicked, this, &FrmPr::CmdSeguir);
-    connect(CmdRetroceder_, &QPushButton::clicked, this, &FrmPr::CmdRetroceder);
+    connect(CmdSeguir_, &QPushButton::clicked, this, [this] { editor_->CmdSeguir(); });
+    connect(CmdRetroceder_, &QPushButton::clicked, this, [this] { editor_->CmdRetroceder(); });
 }
 
 void FrmPr::resizeEvent(QResizeEvent *e)
@@ -277,7 +279,7 @@ QString FrmPr::LineaPregunta(int textoInicial, const QString &archivo) const
 void FrmPr::MostrarEstado()
 {
     const QString n = QString::number(v_.NumPregActual);
-    switch (estado_) {
+    switch (Estado()) {
     case Inactivo:
         StbBarMen_->setText(CargarTexto(351));
         break;
@@ -368,7 +370,7 @@ bool FrmPr::eventFilter(QObject *o, QEvent *e)
             return true;
         }
         // Ctrl+1..Ctrl+9 are macros while a Test is edited, never text.
-        if (w && w->window() == this && estado_ == Edicion && (k->modifiers() & Qt::ControlModifier) &&
+        if (w && w->window() == this && editor_->Activo() && (k->modifiers() & Qt::ControlModifier) &&
             k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9) {
             e->accept();
             return true;
@@ -385,8 +387,8 @@ bool FrmPr::eventFilter(QObject *o, QEvent *e)
         break;
     case QEvent::Leave:
         // A box's hint lasts while the pointer is over it.
-        if (EnEdicion() && (o == TxbPe_ || std::find(TxbRe_.begin(), TxbRe_.end(), o) != TxbRe_.end()))
-            StbBarMen_->setText(TextoEstadoEdicion());
+        if (editor_->Activo() && (o == TxbPe_ || std::find(TxbRe_.begin(), TxbRe_.end(), o) != TxbRe_.end()))
+            StbBarMen_->setText(editor_->TextoEstado());
         break;
     default:
         break;
@@ -419,40 +421,9 @@ void FrmPr::ComprobarTeclas(QKeyEvent *k, bool &consumida)
         consumida = true;
         return;
     }
-    if (estado_ == Edicion && (k->modifiers() & Qt::ControlModifier)) {
-        switch (k->key()) {
-        case Qt::Key_PageDown:
-            if (CmdSeguir_->isVisible()) {
-                CmdSeguir();
-                consumida = true;
-            }
-            return;
-        case Qt::Key_PageUp:
-            if (CmdRetroceder_->isVisible()) {
-                CmdRetroceder();
-                consumida = true;
-            }
-            return;
-        case Qt::Key_End:
-            if (CmdRetroceder_->isVisible()) {
-                IrUltimaPregunta();
-                consumida = true;
-            }
-            return;
-        case Qt::Key_Home:
-            if (CmdRetroceder_->isVisible()) {
-                IrPrimeraPregunta();
-                consumida = true;
-            }
-            return;
-        default:
-            if (k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9 && !(k->modifiers() & Qt::KeypadModifier) &&
-                CmdRetroceder_->isVisible()) {
-                InsertarMacro(k->key() - Qt::Key_0);
-                consumida = true;
-            }
-            return;
-        }
+    if (editor_->Activo() && (k->modifiers() & Qt::ControlModifier)) {
+        consumida = editor_->Tecla(k);
+        return;
     }
     const bool teclado = k->modifiers() & Qt::KeypadModifier;
     if (k->key() == Qt::Key_Escape && CmdSalir_->isVisible() &&
@@ -502,17 +473,10 @@ void FrmPr::ComprobarTeclas(QKeyEvent *k, bool &consumida)
 
 void FrmPr::closeEvent(QCloseEvent *e)
 {
-    if (EnEdicion()) {
-        // The question on screen is offered for saving; a refusal keeps the window open.
-        if (!ExisteEnCarpeta(v_.CarpetaDatos, v_.TestActual)) {
-            if (!SalirDeEdicion()) {
-                e->ignore();
-                return;
-            }
-        } else if (!GuardarSiCambiada()) {
-            e->ignore();
-            return;
-        }
+    // The question on screen is offered for saving; a refusal keeps the window open.
+    if (!editor_->PuedeCerrar()) {
+        e->ignore();
+        return;
     }
     GuardarConfiguracion();
     if (ayuda_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areapregunta.h"
 #include "configuracion.h"
 #include "examen.h"
 #include "frmayuda.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 class Dialogos;
+class EditorTest;
 class FrmImpPre;
 class OrdenesCopias;
 class OrdenesExportar;
@@ -31,8 +33,8 @@ class TextoLimitado;
 struct Variables;
 
 // The main window: menus, toolbar, the question area shared by practice and editing, and
-// the status bar. Its state field Estado says which of the two is going on.
-class FrmPr : public QMainWindow {
+// the status bar. Practice runs here; edit mode is its own class working on the same area.
+class FrmPr : public QMainWindow, private AreaPregunta {
     Q_OBJECT
 public:
     enum EstadoVentana { Inactivo = 0, Practica = 1, TestNuevo = 2, RepasoFallos = 3, Edicion = 4 };
@@ -41,12 +43,12 @@ public:
           QWidget *padre = nullptr);
     ~FrmPr() override;
 
-    int Estado() const { return estado_; }
+    int Estado() const;
     bool Respondida() const { return respondida_; }
 
     // Menu items and toolbar buttons by their names ("MenSes", "test", "MenTestn", ...).
-    QAction *Accion(const QString &nombre) const;
-    QString LineaEstado() const;
+    QAction *Accion(const QString &nombre) const override;
+    QString LineaEstado() const override;
     const Apariencia &AparienciaActual() const { return apariencia_; }
     FrmAyuda *Ayuda() const { return ayuda_; }
     const Sonido &Sonidos() const { return sonido_; }
@@ -82,21 +84,14 @@ public:
     void GuardarConfiguracion();
     void AvisarAjustesNoGuardados(int error);
 
-    // Edit mode.
+    // Edit mode, handed to the editor.
+    EditorTest &Editor() const { return *editor_; }
     void MenModPre();
-    void MenCT();
     void MenEli();
-    void CmdSeguir();
-    void CmdRetroceder();
     void IrPrimeraPregunta();
     void IrUltimaPregunta();
-    void NuevaPreguntaAlFinal(bool finDelTest);
-    void MenSalPre();
-    void MenSupPreEnEdi();
-    void MenMac();
     void InsertarMacro(int n);
     void EditarCaja(int orden);   // 0 undo, 1 copy, 2 cut, 3 paste, 4 delete, 5 select all
-    void HabilitarMenuEdicion();
     void ComandoOculto();
 
     // Exams.
@@ -139,24 +134,22 @@ private:
     bool AbrirAyuda();
     void PistaCampo(QObject *o);
     QString LineaPregunta(int textoInicial, const QString &archivo) const;
-    bool EnEdicion() const;
-    QString TextoEstadoEdicion() const;
-    QString RutaTestActual() const;
-    RegPregunta Pantalla() const;
-    bool TestPresente();
-    void AvisarFalloEscritura(int error);
-    bool MostrarPreguntaEditada();
-    bool GuardarSiCambiada();
-    void IrAPregunta(bool ultima);
-    void FinPorResultados(int error, const QString &archivo);
-    bool SalirDeEdicion();
-    QPlainTextEdit *CajaActiva() const;
     QString CodigoOculto() const;
     bool AtajoDeMenu(const QKeyEvent *k) const;
     bool PrimerDestino(const QObject *o) const;
     void RecuperarModo();
     std::function<void(int)> AyudaEnTema();
     std::unique_ptr<FrmImpPre> NuevaSeleccion(const QString &test, bool exportar);
+
+    // The question area as the editor sees it.
+    std::array<TextoLimitado *, 5> Cajas() const override;
+    void AspectoEdicion() override;
+    void AspectoInactivo() override;
+    bool BotonesEdicionVisibles() const override;
+    void PonerLineaEstado(const QString &texto) override;
+    QColor ColorTexto() const override;
+    void MostrarAyuda(int contexto) override;
+    QWidget *Ventana() override { return this; }
 
     Variables &v_;
     Dialogos &dialogos_;
@@ -195,4 +188,5 @@ private:
     std::unique_ptr<OrdenesExportar> exportar_;
     std::unique_ptr<OrdenesImprimir> imprimir_;
     std::unique_ptr<OrdenesCopias> copias_;
+    std::unique_ptr<EditorTest> editor_;
 };

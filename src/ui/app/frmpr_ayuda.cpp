@@ -1,6 +1,8 @@
 // Help, calculator, About box and leaving the program.
 #include "frmpr.h"
 
+#include "editortest.h"
+
 #include "catalogo.h"
 #include "dialogos.h"
 #include "frmayuda.h"
@@ -45,7 +47,7 @@ void FrmPr::CmdHlp()
     const int contexto = estado_ == Practica || estado_ == RepasoFallos ? 110 : 119;
     if (AbrirAyuda())
         ayuda_->MostrarTema(contexto);
-    if (estado_ == Edicion)
+    if (editor_->Activo())
         TxbPe_->setFocus();
 }
 

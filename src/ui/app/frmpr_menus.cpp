@@ -6,6 +6,7 @@
 #include "ordenescopias.h"
 
 #include "catalogo.h"
+#include "editortest.h"
 #include "variables.h"
 
 #include <QAction>
@@ -86,9 +87,9 @@ void FrmPr::CrearMenus()
     t->addSeparator();
     NuevaAccion(t, "MenHis", ConAcceso(86, true), nullptr, [this] { MenHis(); });
     t->addSeparator();
-    NuevaAccion(t, "MenCT", CargarTexto(21), "Ctrl+N", [this] { MenCT(); });
+    NuevaAccion(t, "MenCT", CargarTexto(21), "Ctrl+N", [this] { editor_->MenCT(); });
     NuevaAccion(t, "MenModPre", CargarTexto(72), "Ctrl+D", [this] { MenModPre(); });
-    NuevaAccion(t, "MenEli", CargarTexto(28), nullptr, [this] { MenEli(); });
+    NuevaAccion(t, "MenEli", CargarTexto(28), nullptr, [this] { editor_->MenEli(); });
     t->addSeparator();
     NuevaAccion(t, "MenGenFal", ConAcceso(397, true), nullptr, nada);
     t->addSeparator();
@@ -118,11 +119,11 @@ void FrmPr::CrearMenus()
     NuevaAccion(e, "MenRepBus", ConAcceso(106, false), "F3", nada);
     NuevaAccion(e, "MenRee", CargarTexto(494), "Ctrl+Z", nada);
     e->addSeparator();
-    NuevaAccion(e, "MenSalPre", CargarTexto(163), "F4", [this] { MenSalPre(); });
-    NuevaAccion(e, "MenSupPreEnEdi", CargarTexto(239), "F5", [this] { MenSupPreEnEdi(); });
-    NuevaAccion(e, "MenIns", CargarTexto(22), "F6", [this] { NuevaPreguntaAlFinal(false); });
+    NuevaAccion(e, "MenSalPre", CargarTexto(163), "F4", [this] { editor_->MenSalPre(); });
+    NuevaAccion(e, "MenSupPreEnEdi", CargarTexto(239), "F5", [this] { editor_->MenSupPreEnEdi(); });
+    NuevaAccion(e, "MenIns", CargarTexto(22), "F6", [this] { editor_->NuevaPreguntaAlFinal(false); });
 
-    connect(e, &QMenu::aboutToShow, this, &FrmPr::HabilitarMenuEdicion);
+    connect(e, &QMenu::aboutToShow, this, [this] { editor_->HabilitarMenuEdicion(); });
 
     QMenu *x = NuevoMenu("menexamenes", 170);
     NuevaAccion(x, "menexa", Con3(170), "Ctrl+X", [this] { Menexa(); });
@@ -164,7 +165,7 @@ void FrmPr::CrearMenus()
     QMenu *o = NuevoMenu("MenOpcion", 274);
     NuevaAccion(o, "MenVerOrt", CargarTexto(44), "Ctrl+V", nada);
     o->addSeparator();
-    NuevaAccion(o, "MenMac", CargarTexto(246), nullptr, [this] { MenMac(); });
+    NuevaAccion(o, "MenMac", CargarTexto(246), nullptr, [this] { editor_->MenMac(); });
     o->addSeparator();
     NuevaAccion(o, "mencal", Con3(70), "Ctrl+L", [this] { Mencal(); });
     NuevaAccion(o, "MenIva", CargarTexto(273), nullptr, nada);

@@ -4,6 +4,7 @@
 #include "catalogo.h"
 #include "colores.h"
 #include "dialogos.h"
+#include "editortest.h"
 #include "archivos.h"
 #include "frmcuates.h"
 #include "archivotest.h"
@@ -100,7 +101,7 @@ void FrmPr::SacarNuevaPreg()
 
 void FrmPr::Responder(int i)
 {
-    if (estado_ == TestNuevo || estado_ == Edicion || estado_ == Inactivo || respondida_)
+    if (editor_->Activo() || estado_ == Inactivo || respondida_)
         return;
     if (i < 0 || i > 3 || !cmdabcd_[size_t(i)]->isVisible())
         return;
@@ -185,12 +186,13 @@ void FrmPr::SacarPregFalladas()
 
 void FrmPr::CmdExp()
 {
-    const bool soloLectura = !CmdRetroceder_->isVisible();
-    FrmExp dlg(dialogos_, v_.CarpetaDatos, v_.ExplicacionActual, soloLectura, TxbRe_[0]->font(),
+    if (editor_->Activo()) {
+        editor_->CmdExp();
+        return;
+    }
+    FrmExp dlg(dialogos_, v_.CarpetaDatos, v_.ExplicacionActual, true, TxbRe_[0]->font(),
                ColorDesdeEntero(apariencia_.ColorTexto), this);
     dialogos_.Ejecutar(&dlg);
-    if (!soloLectura)
-        v_.ExplicacionActual = dlg.Texto();
     TxbPe_->setFocus();
 }
 
@@ -281,7 +283,7 @@ void FrmPr::MenHis()
 
 void FrmPr::CmdSalir()
 {
-    switch (estado_) {
+    switch (Estado()) {
     case Inactivo:
         Salir();
         break;
@@ -290,7 +292,7 @@ void FrmPr::CmdSalir()
         break;
     case TestNuevo:
     case Edicion:
-        SalirDeEdicion();
+        editor_->Salir();
         break;
     default:
         VolverAInactivo();

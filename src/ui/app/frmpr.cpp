@@ -4,6 +4,9 @@
 #include "colores.h"
 #include "dialogos.h"
 #include "editortest.h"
+#include "ordenesbusqueda.h"
+#include "ordenespreguntas.h"
+#include "frmmovpre.h"
 #include "exportar.h"
 #include "frmayuda.h"
 #include "imprimir.h"
@@ -44,12 +47,16 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
 
     CrearControles();
     editor_ = std::make_unique<EditorTest>(v_, dialogos_, static_cast<AreaPregunta &>(*this));
+    busqueda_ = std::make_unique<OrdenesBusqueda>(v_, dialogos_, static_cast<AreaPregunta &>(*this), *editor_);
     CargarConfiguracion();
     const CrearSeleccion seleccion = [this](const QString &test, bool exportar) { return NuevaSeleccion(test, exportar); };
     exportar_ = std::make_unique<OrdenesExportar>(v_, dialogos_, azar_, almacen_, this, seleccion);
     imprimir_ = std::make_unique<OrdenesImprimir>(v_, dialogos_, azar_, this, seleccion);
     imprimir_->PonerAyuda(AyudaEnTema());
     copias_ = std::make_unique<OrdenesCopias>(v_, dialogos_, almacen_, this);
+    preguntas_ = std::make_unique<OrdenesPreguntas>(
+        v_, dialogos_, azar_, this, [this] { return AparienciaVista::Desde(apariencia_, v_.ColorFondo); },
+        AyudaEnTema());
     CrearMenus();
     CrearBarra();
 

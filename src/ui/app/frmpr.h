@@ -16,6 +16,8 @@
 
 class Dialogos;
 class EditorTest;
+class OrdenesBusqueda;
+class OrdenesPreguntas;
 class FrmImpPre;
 class OrdenesCopias;
 class OrdenesExportar;
@@ -189,4 +191,6 @@ private:
     std::unique_ptr<OrdenesImprimir> imprimir_;
     std::unique_ptr<OrdenesCopias> copias_;
     std::unique_ptr<EditorTest> editor_;
+    std::unique_ptr<OrdenesBusqueda> busqueda_;
+    std::unique_ptr<OrdenesPreguntas> preguntas_;
 };

@@ -7,6 +7,8 @@
 
 #include "catalogo.h"
 #include "editortest.h"
+#include "ordenesbusqueda.h"
+#include "ordenespreguntas.h"
 #include "variables.h"
 
 #include <QAction>
@@ -91,10 +93,10 @@ void FrmPr::CrearMenus()
     NuevaAccion(t, "MenModPre", CargarTexto(72), "Ctrl+D", [this] { MenModPre(); });
     NuevaAccion(t, "MenEli", CargarTexto(28), nullptr, [this] { editor_->MenEli(); });
     t->addSeparator();
-    NuevaAccion(t, "MenGenFal", ConAcceso(397, true), nullptr, nada);
+    NuevaAccion(t, "MenGenFal", ConAcceso(397, true), nullptr, [this] { preguntas_->MenGenFal(); });
     t->addSeparator();
-    NuevaAccion(t, "MenCopPre", Con3(427), nullptr, nada);
-    NuevaAccion(t, "MenMovPre", ConAcceso(304, true), nullptr, nada);
+    NuevaAccion(t, "MenCopPre", Con3(427), nullptr, [this] { preguntas_->MenCopPre(); });
+    NuevaAccion(t, "MenMovPre", ConAcceso(304, true), nullptr, [this] { preguntas_->MenMovPre(); });
     t->addSeparator();
     NuevaAccion(t, "MenImpTem", CargarTexto(263), "Ctrl+I", [this] { imprimir_->MenImpTem(); });
     NuevaAccion(t, "MenImpPre", CargarTexto(264), nullptr, [this] { imprimir_->MenImpPre(); });
@@ -115,9 +117,9 @@ void FrmPr::CrearMenus()
     e->addSeparator();
     NuevaAccion(e, "MenEdnStd", CargarTexto(135), nullptr, [this] { EditarCaja(5); });
     e->addSeparator();
-    NuevaAccion(e, "MenBusTex", ConAcceso(141, true), "Ctrl+B", nada);
-    NuevaAccion(e, "MenRepBus", ConAcceso(106, false), "F3", nada);
-    NuevaAccion(e, "MenRee", CargarTexto(494), "Ctrl+Z", nada);
+    NuevaAccion(e, "MenBusTex", ConAcceso(141, true), "Ctrl+B", [this] { busqueda_->MenBusTex(); });
+    NuevaAccion(e, "MenRepBus", ConAcceso(106, false), "F3", [this] { busqueda_->MenRepBus(); });
+    NuevaAccion(e, "MenRee", CargarTexto(494), "Ctrl+Z", [this] { busqueda_->MenRee(); });
     e->addSeparator();
     NuevaAccion(e, "MenSalPre", CargarTexto(163), "F4", [this] { editor_->MenSalPre(); });
     NuevaAccion(e, "MenSupPreEnEdi", CargarTexto(239), "F5", [this] { editor_->MenSupPreEnEdi(); });
@@ -163,7 +165,7 @@ void FrmPr::CrearMenus()
     NuevaAccion(h, "MenConv", CargarTexto(221), nullptr, [this] { copias_->MenConv(); });
 
     QMenu *o = NuevoMenu("MenOpcion", 274);
-    NuevaAccion(o, "MenVerOrt", CargarTexto(44), "Ctrl+V", nada);
+    NuevaAccion(o, "MenVerOrt", CargarTexto(44), "Ctrl+V", [this] { editor_->MenVerOrt(); });
     o->addSeparator();
     NuevaAccion(o, "MenMac", CargarTexto(246), nullptr, [this] { editor_->MenMac(); });
     o->addSeparator();

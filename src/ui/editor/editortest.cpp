@@ -11,10 +11,12 @@
 #include "frmexp.h"
 #include "frmimpbox.h"
 #include "frmmac.h"
+#include "ortografia.h"
 #include "resultados.h"
 #include "rutas.h"
 #include "textolimitado.h"
 #include "variables.h"
+#include "verificacion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +41,8 @@ EditorTest::EditorTest(Variables &v, Dialogos &dialogos, AreaPregunta &area, QOb
     : QObject(padre), v_(v), dialogos_(dialogos), area_(area)
 {
 }
+
+EditorTest::~EditorTest() = default;
 
 QString EditorTest::TextoEstado() const
 {
@@ -505,4 +509,14 @@ bool EditorTest::Tecla(const QKeyEvent *k)
         }
         return false;
     }
+}
+
+void EditorTest::MenVerOrt()
+{
+    if (!activo_)
+        return;
+    if (!diccionario_)
+        diccionario_ = std::make_unique<DiccionarioEspanol>(v_.CarpetaDatos);
+    VerificarOrtografia(dialogos_, area_.Ventana(), *diccionario_, area_.Cajas(), CampoConFoco() - 1,
+                        v_.ExplicacionActual, [this](int contexto) { area_.MostrarAyuda(contexto); });
 }

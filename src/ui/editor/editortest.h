@@ -3,9 +3,11 @@
 #include "regpregunta.h"
 
 #include <QObject>
+#include <memory>
 #include <optional>
 
 class AreaPregunta;
+class DiccionarioEspanol;
 class Dialogos;
 class QKeyEvent;
 class QPlainTextEdit;
@@ -19,6 +21,7 @@ class EditorTest : public QObject {
     Q_OBJECT
 public:
     EditorTest(Variables &v, Dialogos &dialogos, AreaPregunta &area, QObject *padre = nullptr);
+    ~EditorTest() override;
 
     bool Activo() const { return activo_; }
     QString TextoEstado() const;
@@ -48,6 +51,8 @@ public:
     void EditarCaja(int orden);   // 0 undo, 1 copy, 2 cut, 3 paste, 4 delete, 5 select all
     void InsertarMacro(int n);
     void MenMac();
+    // The spelling of the question on screen, from the box with the focus.
+    void MenVerOrt();
 
     // The editor's keys (Ctrl+PgDn, Ctrl+PgUp, Ctrl+End, Ctrl+Home, Ctrl+1..9); true when taken.
     bool Tecla(const QKeyEvent *k);
@@ -78,4 +83,6 @@ private:
     Dialogos &dialogos_;
     AreaPregunta &area_;
     bool activo_ = false;
+    // Loaded at the first check and kept for the program's run.
+    std::unique_ptr<DiccionarioEspanol> diccionario_;
 };

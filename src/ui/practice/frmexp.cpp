@@ -4,6 +4,7 @@
 #include "ventanas.h"
 #include "dialogos.h"
 #include "archivos.h"
+#include "busqueda.h"
 #include "macros.h"
 #include "textolimitado.h"
 
@@ -13,7 +14,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <utility>
 
 FrmExp::FrmExp(Dialogos &dialogos, const QString &carpetaDatos, const QString &texto,
                bool soloLectura, const QFont &letra, const QColor &colorTexto, QWidget *padre)
@@ -84,11 +88,61 @@ void FrmExp::InsertarMacro(int n)
     txtExp_->Insertar(texto);
 }
 
+bool FrmExp::BuscarAlAbrir(EstadoBusqueda &e, std::function<bool()> repetirPermitido)
+{
+    const int pos = BuscarEnTexto(Texto(), e.TextoBuscado, e.PosBusqueda);
+    if (pos == 0) {
+        e.PosBusqueda = 0;
+        return false;
+    }
+    busqueda_ = &e;
+    repetirPermitido_ = std::move(repetirPermitido);
+    e.PosBusqueda = pos;
+    Seleccionar(pos, int(e.TextoBuscado.size()));
+    return true;
+}
+
+bool FrmExp::EsRepetirBusqueda(const QKeyEvent *k) const
+{
+    return busqueda_ && k->key() == Qt::Key_F3 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           repetirPermitido_ && repetirPermitido_();
+}
+
+void FrmExp::RepetirBusqueda()
+{
+    EstadoBusqueda &e = *busqueda_;
+    ++e.PosBusqueda;
+    if (const int pos = BuscarEnTexto(Texto(), e.TextoBuscado, e.PosBusqueda)) {
+        e.PosBusqueda = pos;
+        Seleccionar(pos, int(e.TextoBuscado.size()));
+        return;
+    }
+    // No more here: the search goes on from the start of the next question once the window
+    // has closed, which a double quote in the box still prevents.
+    e.CampoBusqueda = 7;
+    e.SeguirBusqueda = true;
+    close();
+}
+
+void FrmExp::Seleccionar(int posicion, int longitud)
+{
+    QTextCursor c = txtExp_->textCursor();
+    c.setPosition(posicion - 1);
+    c.setPosition(posicion - 1 + longitud, QTextCursor::KeepAnchor);
+    txtExp_->setTextCursor(c);
+}
+
 bool FrmExp::eventFilter(QObject *o, QEvent *e)
 {
     // The window sees the keys before its box: Ctrl+1..Ctrl+9 are macros, not text.
     if (o == txtExp_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
         auto *k = static_cast<QKeyEvent *>(e);
+        if (EsRepetirBusqueda(k)) {
+            if (e->type() == QEvent::KeyPress)
+                RepetirBusqueda();
+            e->accept();
+            return true;
+        }
         if ((k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_1 &&
             k->key() <= Qt::Key_9) {
             if (e->type() == QEvent::KeyPress)
@@ -102,6 +156,10 @@ bool FrmExp::eventFilter(QObject *o, QEvent *e)
 
 void FrmExp::keyPressEvent(QKeyEvent *e)
 {
+    if (EsRepetirBusqueda(e)) {
+        RepetirBusqueda();
+        return;
+    }
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {
         InsertarMacro(e->key() - Qt::Key_0);
         return;

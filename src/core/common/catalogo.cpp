@@ -445,6 +445,9 @@ constexpr Entrada kCatalogo[] = {
     // What the transfer dialog did, shown in the dialog itself.
     {545, "Pregunta %1 copiada al final del Test %2."},
     {546, "Pregunta %1 movida al final del Test %2."},
+    // Outline editor (547-556).
+    // Agenda (557-566).
+    // Calendar, diary and VAT calculator (567-576).
 };
 
 constexpr bool Ordenado()

@@ -50,3 +50,6 @@ constexpr int TextoFalsasGeneradas = 543;
 constexpr int TextoFalsasInsuficientes = 544;
 constexpr int TextoPreguntaCopiada = 545;
 constexpr int TextoPreguntaMovida = 546;
+// Outline editor (547-556).
+// Agenda (557-566).
+// Calendar, diary and VAT calculator (567-576).

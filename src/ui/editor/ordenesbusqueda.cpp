@@ -14,6 +14,7 @@
 #include "variables.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QStringList>
 #include <QTextCursor>
 
@@ -177,7 +178,9 @@ void OrdenesBusqueda::MenRee()
 
 bool OrdenesBusqueda::Reemplazar(const PeticionReemplazo &p)
 {
-    QWidget *padre = area_.Ventana();
+    // The messages belong to the replace dialog above the window: owned by the window, they
+    // would leave neither active when the dialog closes.
+    QWidget *padre = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : area_.Ventana();
     switch (p.ambito) {
     case PeticionReemplazo::Cuadro: {
         if (!controlActivo_)

@@ -7,7 +7,11 @@
 #include "copias.h"
 #include "edicion.h"
 #include "examen.h"
+#include "falsas.h"
+#include "ortografia.h"
+#include "reemplazo.h"
 #include "resultados.h"
+#include "traslado.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -371,6 +375,283 @@ Resultado Sembrar(const QString &carpeta)
     return r;
 }
 
+// ---- The Test editor: replacing, wrong answers, transfers, the word list ---------------------
+
+QByteArray Relleno(const QByteArray &texto)
+{
+    return texto + QByteArray(RegPregunta::LongCampo - texto.size(), ' ');
+}
+
+std::optional<QByteArray> Leido(const QString &carpeta, const QString &nombre)
+{
+    QFile f(QDir(carpeta).filePath(nombre));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+// The files of `nombres` that `vale` rejects, named, with what is wrong: an answer against
+// the call's contract.
+QString Rechazados(const QString &carpeta, const QStringList &nombres,
+                   const std::function<bool(const QString &, const std::optional<QByteArray> &)> &vale,
+                   const QString &que)
+{
+    QStringList mal;
+    for (const QString &n : nombres) {
+        if (!vale(n, Leido(carpeta, n)))
+            mal << n;
+    }
+    return mal.isEmpty() ? QString() : mal.join(QStringLiteral(", ")) + QLatin1Char(' ') + que;
+}
+
+// The word of the whole Test after step `paso`: each step takes back what the last one did.
+QByteArray PalabraDelPaso(int paso)
+{
+    return paso % 2 ? "gamma" : "alfa";
+}
+
+constexpr int kEnPantalla = 5; // the question on screen: replaced there, never on disk
+constexpr int kConCampoLleno = 12;
+
+// Question k with the word twice in five of its fields (`primera` first in the question), a
+// line break and letters of the code page's upper half beside it. Question 12's own text
+// fills its 600 bytes: a longer word does not fit there, and that field is left as it is.
+QByteArray RegistroConPalabra(int k, const QByteArray &palabra, const QByteArray &primera)
+{
+    QByteArray r;
+    for (int c = 0; c < RegPregunta::NumCampos; ++c) {
+        const QByteArray inicio = "Pregunta " + QByteArray::number(k) + ", campo " + QByteArray::number(c);
+        if (c == 0 && k == kConCampoLleno)
+            r += "alfa " + QByteArray(RegPregunta::LongCampo - 5, 'x');
+        else if (c == 4)
+            r += Relleno(inicio + ": nada que cambiar\r\n\xBFqu\xE9 a\xF1o?");
+        else
+            r += Relleno(inicio + ": " + (c == 0 ? primera : palabra) + " y otra " + palabra +
+                         "\r\nen el a\xF1o 5 \x80");
+    }
+    return r;
+}
+
+// Twelve questions with `palabra`, the one on screen still with the first word; the first
+// question's first occurrence is `primera`.
+QByteArray TestConPalabra(const QByteArray &palabra, const QByteArray &primera)
+{
+    QByteArray b;
+    for (int k = 1; k <= 12; ++k) {
+        if (k == kEnPantalla)
+            b += RegistroConPalabra(k, PalabraDelPaso(0), PalabraDelPaso(0));
+        else
+            b += RegistroConPalabra(k, palabra, k == 1 ? primera : palabra);
+    }
+    return b;
+}
+
+CamposPregunta PantallaConPalabra(const QByteArray &palabra)
+{
+    return CamposDe(RegPregunta::DesdeBytes(RegistroConPalabra(kEnPantalla, palabra, palabra)));
+}
+
+Resultado DeReemplazo(const ResultadoReemplazoTest &r, const CamposPregunta &antes,
+                      const CamposPregunta &despues, const CamposPregunta &esperada, const QList<int> &largas)
+{
+    if (r.error)
+        return {false, r.error,
+                despues == antes ? QString()
+                                 : QStringLiteral("la pregunta en pantalla cambió pese al fallo")};
+    Resultado res;
+    if (!r.reemplazado || r.pantallaCambiada != (esperada != antes) || despues != esperada)
+        res.incumple = QStringLiteral("no dice o no deja en pantalla lo que reemplazó");
+    else if (r.largas != largas)
+        res.incumple = QStringLiteral("preguntas largas \"%1\", no \"%2\"")
+                           .arg(ListaDePreguntas(r.largas), ListaDePreguntas(largas));
+    return res;
+}
+
+// The same draw every time.
+class AzarConstante : public FuenteAleatoria {
+public:
+    explicit AzarConstante(double v) : v_(v) {}
+    void Sembrar() override {}
+    double Siguiente() override { return v_; }
+
+private:
+    double v_;
+};
+
+const QByteArray kCapitales[] = {"Madrid", "Par\xEDs", "Roma", "Lisboa", "Berl\xEDn", "Atenas"};
+constexpr int kNumCapitales = 6;
+// What an append cut short left: no question, and no business of the wrong answers.
+const QByteArray kColaCortada = QByteArray(1000, 'x');
+
+QByteArray RegistroCapital(int k, const QByteArray &f1, const QByteArray &f2, const QByteArray &f3)
+{
+    const QByteArray n = QByteArray::number(k);
+    return Relleno("\xBFQu\xE9 capital es la n\xFAmero " + n + "?") + Relleno(kCapitales[k - 1]) +
+           Relleno(f1) + Relleno(f2) + Relleno(f3) + Relleno("Explicaci\xF3n " + n + "\r\ncon dos l\xEDneas");
+}
+
+QByteArray CapitalesIniciales()
+{
+    QByteArray b;
+    for (int k = 1; k <= kNumCapitales; ++k) {
+        const QByteArray n = QByteArray::number(k);
+        b += RegistroCapital(k, "vieja uno " + n, "vieja dos " + n, "vieja tres " + n);
+    }
+    return b + kColaCortada;
+}
+
+// A draw of 0 every time takes the first candidates: each question gets the right answers of
+// the first three others, in the Test's order.
+QByteArray CapitalesConPrimeras()
+{
+    QByteArray b;
+    for (int k = 1; k <= kNumCapitales; ++k) {
+        QList<QByteArray> otras;
+        for (int j = 1; j <= kNumCapitales && otras.size() < 3; ++j) {
+            if (j != k)
+                otras << kCapitales[j - 1];
+        }
+        b += RegistroCapital(k, otras[0], otras[1], otras[2]);
+    }
+    return b + kColaCortada;
+}
+
+constexpr double kUltima = 0.999999;
+
+// What the other draw writes, whatever it was before (every wrong answer is replaced). Which
+// answers it picks is for the unit tests; the crash test asks that the Test is whole, this or
+// the other.
+const QByteArray &CapitalesConUltimas()
+{
+    static const QByteArray b = [] {
+        QTemporaryDir aparte;
+        const QString ruta = QDir(aparte.path()).filePath(QStringLiteral("Uno.prg"));
+        QFile f(ruta);
+        const QByteArray inicial = CapitalesIniciales();
+        if (!f.open(QIODevice::WriteOnly) || f.write(inicial) != inicial.size())
+            return QByteArray();
+        f.close();
+        AzarConstante azar(kUltima);
+        if (GenerarRespuestasFalsas(ruta, azar).caso != ResultadoFalsas::Caso::Hecho)
+            return QByteArray();
+        return Leido(aparte.path(), QStringLiteral("Uno.prg")).value_or(QByteArray());
+    }();
+    return b;
+}
+
+const QByteArray kFilaDos = "\"Dos.prg\",\" 3\",\" 2\",\" 67\",\" 1\",\" 33\",\"01/02/2026\",\"11:00\"\r\n";
+
+// A transfer against its own contract: a reported failure leaves both Tests as they were (the
+// disk filling never gets as far as the undo, whose own failure could leave the question
+// twice); a failure to forget the source's results comes once both Tests are the new ones.
+Resultado DeTraslado(const QString &carpeta, const ResultadoTraslado &r, const QStringList &tests,
+                     const Instantanea &antes, const Estado &nuevo, bool borraOrigen)
+{
+    using Caso = ResultadoTraslado::Caso;
+    if (r.caso == Caso::Fallo) {
+        const auto comoAntes = [&](const QString &n, const std::optional<QByteArray> &hay) {
+            const auto it = antes.find(n);
+            return hay == (it == antes.end() ? std::nullopt : std::optional<QByteArray>(it->second));
+        };
+        return {false, r.error,
+                Rechazados(carpeta, tests, comoAntes, QStringLiteral("cambió pese al fallo"))};
+    }
+    if (r.caso != Caso::Hecho)
+        return {false, 0, QStringLiteral("caso %1").arg(int(r.caso))};
+    Resultado res;
+    QStringList mal;
+    if (r.origenBorrado != borraOrigen)
+        mal << (r.origenBorrado ? QStringLiteral("dice que borró el origen")
+                                : QStringLiteral("no dice que borró el origen"));
+    if (r.falloResultados) {
+        res.ok = false;
+        res.numero = r.falloResultados->error;
+        const auto nuevos = [&](const QString &n, const std::optional<QByteArray> &hay) {
+            return nuevo.at(n).Acepta(hay);
+        };
+        mal << Rechazados(carpeta, tests, nuevos,
+                          QStringLiteral("no quedó como tras el traslado, que se dio por hecho"));
+    }
+    mal.removeAll(QString());
+    res.incumple = mal.join(QStringLiteral("; "));
+    return res;
+}
+
+// Question 11 of the source goes to the end of the destination, then 12, and so on; a
+// source with results has them forgotten, as the numbers after the question shift.
+Estado EstadoMover(int paso, bool conResultados)
+{
+    const auto si = [paso](const QByteArray &b) { return paso ? Esperado::Ausente() : Esperado::Exacto(b); };
+    Estado e{{QStringLiteral("Uno.prg"), Esperado::Exacto(Registros(1, 2) + Registros(11, 10 + paso))},
+             {QStringLiteral("Dos.prg"), Esperado::Exacto(Registros(11 + paso, 22))},
+             {QStringLiteral("Uno.dio"), Esperado::Exacto("1\r\n")},
+             {QStringLiteral("Uno.con"), Esperado::Exacto("3\r\n")},
+             {QStringLiteral("Rejilla.dio"), Esperado::Exacto(kFilaOtro + kFilaUno)}};
+    if (conResultados) {
+        e[QStringLiteral("Dos.dio")] = si("1\r\n");
+        e[QStringLiteral("Dos.doc")] = si("exportado\r\n");
+        e[QStringLiteral("Dos.con")] = si("3\r\n");
+        e[QStringLiteral("Dos.loo")] = Esperado::Exacto(kHistorialUno);
+        if (!paso)
+            e[QStringLiteral("Rejilla.dio")] = Esperado::Exacto(kFilaDos + kFilaOtro + kFilaUno + kFilaDos);
+    }
+    return e;
+}
+
+// The question copied at step `paso`: 1, 2, 3 of the source, round again.
+int CopiadaEnPaso(int paso)
+{
+    return (paso - 1) % 3 + 1;
+}
+
+// The destination as the old system names its files; before the first copy it ends in what an
+// append cut short left, which the copy takes the place of.
+QByteArray DestinoCopia(int paso)
+{
+    QByteArray b = Registros(1, 2);
+    if (paso == 0)
+        return b + QByteArray(1000, 'x');
+    for (int i = 1; i <= paso; ++i)
+        b += Registro(10 + CopiadaEnPaso(i));
+    return b;
+}
+
+Estado EstadoCopia(int paso)
+{
+    return {{QStringLiteral("UNO.PRG"), Esperado::Exacto(DestinoCopia(paso))},
+            {QStringLiteral("Dos.prg"), Esperado::Exacto(Registros(11, 13))},
+            {QStringLiteral("Uno.dio"), Esperado::Exacto("1\r\n")},
+            {QStringLiteral("Uno.con"), Esperado::Exacto("3\r\n")},
+            {QStringLiteral("Rejilla.dio"), Esperado::Exacto(kFilaOtro + kFilaUno)}};
+}
+
+// The source's only question, and the source with all its files after it.
+Estado EstadoMoverUnica(int paso)
+{
+    const auto si = [paso](const QByteArray &b) { return paso ? Esperado::Ausente() : Esperado::Exacto(b); };
+    return {
+        {QStringLiteral("Uno.prg"), Esperado::Exacto(Registros(1, 2) + (paso ? Registro(11) : QByteArray()))},
+        {QStringLiteral("Dos.prg"), si(Registro(11))},
+        {QStringLiteral("Dos.dio"), si("1\r\n")},
+        {QStringLiteral("Dos.doc"), si("exportado\r\n")},
+        {QStringLiteral("Dos.loo"), si(kHistorialUno)},
+        {QStringLiteral("Dos.con"), si("3\r\n")},
+        {QStringLiteral("Uno.dio"), Esperado::Exacto("1\r\n")},
+        {QStringLiteral("Rejilla.dio"),
+         Esperado::Exacto(paso ? kFilaOtro + kFilaUno : kFilaDos + kFilaOtro + kFilaUno)}};
+}
+
+const QByteArray kListaInicial = "ni\xF1o\r\nex\xE1menes\r\n";
+
+// A new word each step, with letters of the code page's upper half.
+QByteArray PalabraAnadida(int paso)
+{
+    QByteArray letras;
+    for (int k = paso; k > 0; k = (k - 1) / 26)
+        letras.prepend(char('a' + (k - 1) % 26));
+    return "ping\xFCino" + letras;
+}
+
 // ---- The table -------------------------------------------------------------------------------
 
 Escritura &Fila(std::vector<Escritura> &t, const char *nombre, std::function<Estado(int)> estado,
@@ -382,6 +663,144 @@ Escritura &Fila(std::vector<Escritura> &t, const char *nombre, std::function<Est
     e.guardar = std::move(guardar);
     t.push_back(std::move(e));
     return t.back();
+}
+
+// The Test editor's writers beyond a single question.
+void FilasDelEditor(std::vector<Escritura> &t)
+{
+    const QString uno = QStringLiteral("Uno.prg"), dos = QStringLiteral("Dos.prg");
+
+    // A word in every question, replaced and put back step after step: one whole rewrite each.
+    Fila(
+        t, "ReemplazarEnTest:todo",
+        [=](int paso) {
+            return Estado{
+                {uno, Esperado::Exacto(TestConPalabra(PalabraDelPaso(paso), PalabraDelPaso(paso)))}};
+        },
+        [](const QString &c, int paso) {
+            OpcionesReemplazo o;
+            o.buscado = QString::fromLatin1(PalabraDelPaso(paso - 1));
+            o.nuevo = QString::fromLatin1(PalabraDelPaso(paso));
+            o.todo = true;
+            const CamposPregunta antes = PantallaConPalabra(PalabraDelPaso(paso - 1));
+            CamposPregunta pantalla = antes;
+            const ResultadoReemplazoTest r = ReemplazarEnTest(Ruta(c, "Uno.prg"), kEnPantalla, pantalla, o);
+            return DeReemplazo(r, antes, pantalla, PantallaConPalabra(PalabraDelPaso(paso)),
+                               paso % 2 ? QList<int>{kConCampoLleno} : QList<int>{});
+        })
+        .pasos = 0;
+
+    // Only the first occurrence, in the first question on disk that holds it.
+    Fila(
+        t, "ReemplazarEnTest:primera",
+        [=](int paso) {
+            return Estado{{uno, Esperado::Exacto(TestConPalabra(PalabraDelPaso(0), PalabraDelPaso(paso)))}};
+        },
+        [](const QString &c, int) {
+            OpcionesReemplazo o;
+            o.buscado = QString::fromLatin1(PalabraDelPaso(0));
+            o.nuevo = QString::fromLatin1(PalabraDelPaso(1));
+            const CamposPregunta antes = PantallaConPalabra(PalabraDelPaso(0));
+            CamposPregunta pantalla = antes;
+            const ResultadoReemplazoTest r = ReemplazarEnTest(Ruta(c, "Uno.prg"), kEnPantalla, pantalla, o);
+            return DeReemplazo(r, antes, pantalla, antes, {});
+        });
+
+    // Two fixed draws in turn, so that every step writes.
+    Fila(
+        t, "GenerarRespuestasFalsas",
+        [=](int paso) {
+            return Estado{{uno, Esperado::Exacto(paso == 0  ? CapitalesIniciales()
+                                                 : paso % 2 ? CapitalesConPrimeras()
+                                                            : CapitalesConUltimas())}};
+        },
+        [](const QString &c, int paso) -> Resultado {
+            AzarConstante azar(paso % 2 ? 0.0 : kUltima);
+            const ResultadoFalsas r = GenerarRespuestasFalsas(Ruta(c, "Uno.prg"), azar);
+            if (r.caso == ResultadoFalsas::Caso::Fallo)
+                return {false, r.error, {}};
+            if (r.caso != ResultadoFalsas::Caso::Hecho || r.cambiadas != kNumCapitales ||
+                !r.sinCambiar.isEmpty())
+                return {true, 0, QStringLiteral("no da respuestas nuevas a las seis preguntas")};
+            return {};
+        })
+        .pasos = 0;
+
+    // Copies pile up at the end of the destination; the source and every result stay.
+    Fila(t, "CopiarPregunta", EstadoCopia, [=](const QString &c, int paso) {
+        const Instantanea antes = Tomar(c);
+        const ResultadoTraslado r = CopiarPregunta(c, dos, CopiadaEnPaso(paso), uno);
+        return DeTraslado(c, r, {QStringLiteral("UNO.PRG"), dos}, antes, EstadoCopia(paso), false);
+    }).pasos = 20; // well short of a full Test
+
+    // Both Tests are written aside, then the destination replaces its file before the source
+    // does: after a kill the question may be in both Tests, never in neither. The source has
+    // no results of its own here, so the table is written again as it was and the source is
+    // the last file that changes.
+    {
+        Escritura &f = Fila(
+            t, "MoverPregunta:varias", [](int paso) { return EstadoMover(paso, false); },
+            [=](const QString &c, int paso) {
+                const Instantanea antes = Tomar(c);
+                const ResultadoTraslado r = MoverPregunta(c, dos, 1, uno);
+                return DeTraslado(c, r, {uno, dos}, antes, EstadoMover(paso, false), false);
+            });
+        f.sueltos = QStringList{uno, dos};
+        f.ultimo = dos;
+        f.pasos = 11;
+    }
+
+    // A source with results: once both Tests are written they go one at a time, the table
+    // last.
+    {
+        Escritura &f = Fila(
+            t, "MoverPregunta:resultados", [](int paso) { return EstadoMover(paso, true); },
+            [=](const QString &c, int paso) {
+                const Instantanea antes = Tomar(c);
+                const ResultadoTraslado r = MoverPregunta(c, dos, 1, uno);
+                return DeTraslado(c, r, {uno, dos}, antes, EstadoMover(paso, true), false);
+            });
+        f.sueltos = QStringList{uno, dos, QStringLiteral("Dos.dio"), QStringLiteral("Dos.doc"),
+                                QStringLiteral("Dos.con")};
+        f.ultimo = QStringLiteral("Rejilla.dio");
+    }
+
+    // The only question arrives before its Test and the Test's files go, the table last.
+    {
+        Escritura &f = Fila(t, "MoverPregunta:unica", EstadoMoverUnica, [=](const QString &c, int paso) {
+            const Instantanea antes = Tomar(c);
+            const ResultadoTraslado r = MoverPregunta(c, dos, 1, uno);
+            return DeTraslado(c, r, {uno, dos}, antes, EstadoMoverUnica(paso), true);
+        });
+        f.sueltos = QStringList{uno,
+                                dos,
+                                QStringLiteral("Dos.dio"),
+                                QStringLiteral("Dos.doc"),
+                                QStringLiteral("Dos.loo"),
+                                QStringLiteral("Dos.con")};
+        f.ultimo = QStringLiteral("Rejilla.dio");
+    }
+
+    // A word more at each step, the whole list written again.
+    Fila(
+        t, "ListaPersonal:anade",
+        [](int paso) {
+            QByteArray b = kListaInicial;
+            for (int i = 1; i <= paso; ++i)
+                b += PalabraAnadida(i) + "\r\n";
+            return Estado{{ListaPersonal::NombreArchivo(), Esperado::Exacto(b)}};
+        },
+        [](const QString &c, int paso) {
+            ListaPersonal lista(c);
+            const QString palabra = QString::fromLatin1(PalabraAnadida(paso));
+            Resultado r;
+            if (const int e = lista.Agregar(palabra))
+                r = {false, e, {}};
+            if (!lista.Contiene(palabra))
+                r.incumple = QStringLiteral("la palabra no queda en la lista");
+            return r;
+        })
+        .pasos = 0;
 }
 
 std::vector<Escritura> Tabla()
@@ -491,6 +910,8 @@ std::vector<Escritura> Tabla()
         },
         [](const QString &c, int paso) { return DeEdicion(GuardarMacros(c, MacrosDelPaso(paso))); })
         .pasos = 0;
+
+    FilasDelEditor(t);
 
     {
         Escritura &f =

@@ -80,16 +80,19 @@ ListaPersonal::ListaPersonal(const QString &carpetaDatos) : carpeta_(carpetaDato
     for (const QString &linea :
          texto.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
         const QString palabra = linea.trimmed();
-        if (!palabra.isEmpty() && !palabras_.contains(palabra))
+        if (!palabra.isEmpty() && !conocidas_.contains(palabra)) {
+            conocidas_.insert(palabra);
             palabras_.append(palabra);
+        }
     }
 }
 
 int ListaPersonal::Agregar(const QString &palabra)
 {
     // The file could not hold what Windows-1252 lacks; the boxes never hold it either.
-    if (palabra.isEmpty() || palabras_.contains(palabra) || PrimerNoWin1252(palabra) >= 0)
+    if (palabra.isEmpty() || conocidas_.contains(palabra) || PrimerNoWin1252(palabra) >= 0)
         return ErrorArchivo::Ninguno;
+    conocidas_.insert(palabra);
     palabras_.append(palabra);
     if (errorLectura_ != 0)
         return errorLectura_;

@@ -46,7 +46,7 @@ public:
     static QString NombreArchivo() { return QStringLiteral("Usuario.dic"); }
 
     const QStringList &Palabras() const { return palabras_; }
-    bool Contiene(const QString &palabra) const { return palabras_.contains(palabra); }
+    bool Contiene(const QString &palabra) const { return conocidas_.contains(palabra); }
     // 0, or the error number. The word stays in the list in memory either way. A list that
     // exists but could not be read is never written over: its read error is returned. A word
     // Windows-1252 cannot hold is left out (no box holds one).
@@ -56,6 +56,8 @@ public:
 private:
     QString carpeta_;
     QStringList palabras_;
+    // The same words, for a lookup that stays fast with a long list.
+    QSet<QString> conocidas_;
     int errorLectura_ = 0;
 };
 

@@ -446,8 +446,30 @@ constexpr Entrada kCatalogo[] = {
     {545, "Pregunta %1 copiada al final del Test %2."},
     {546, "Pregunta %1 movida al final del Test %2."},
     // Outline editor (547-556).
+    // Outline files that could not be written or deleted; the reason follows.
+    {547, "No se ha podido guardar el esquema."},
+    // A name that gained its extension, or differs only in case, from a file that exists.
+    {548, "%1 ya existe. ¿Desea reemplazarlo?"},
+    {549, "No se ha podido exportar el esquema."},
+    {550, "No se ha podido borrar el esquema."},
     // Agenda (557-566).
+    // A card that could not be written, or deleted; the reason follows.
+    {557, "No se puede guardar la ficha en la agenda"},
+    {558, "No se puede borrar la ficha de la agenda"},
+    // Typed, pasted or imported text the agenda file cannot hold.
+    {559, "Se han quitado los caracteres que la agenda no puede guardar."},
+    // Cards to and from vCard files (.vcf), which phones and mail programs read.
+    {560, "E&xportar a vCard..."},
+    {561, "I&mportar de vCard..."},
+    {562, "Contactos vCard (*.vcf);;Todos los archivos (*)"},
+    {563, "Fichas exportadas: %1. Archivo:"},
+    {564, "Fichas añadidas al final de la agenda: %1."},
+    {565, "En %1 de ellas algún dato no cabía en su casilla y se ha recortado: fichas %2 de la agenda."},
+    {566, "El archivo no contiene ninguna ficha vCard."},
     // Calendar, diary and VAT calculator (567-576).
+    {567, "No se puede guardar la nota en el diario Calenda.cal; el diario queda como estaba."},
+    {568, "La cantidad no es válida. Escríbala con cifras y coma decimal; los puntos de los millares son opcionales: 1.234,56"},
+    {569, "Día con nota"},
 };
 
 constexpr bool Ordenado()

@@ -51,5 +51,22 @@ constexpr int TextoFalsasInsuficientes = 544;
 constexpr int TextoPreguntaCopiada = 545;
 constexpr int TextoPreguntaMovida = 546;
 // Outline editor (547-556).
+constexpr int TextoEsquemaNoGuardado = 547;
+constexpr int TextoReemplazarArchivo = 548;
+constexpr int TextoEsquemaNoExportado = 549;
+constexpr int TextoEsquemaNoBorrado = 550;
 // Agenda (557-566).
+constexpr int TextoFichaNoGuardada = 557;
+constexpr int TextoFichaNoBorrada = 558;
+constexpr int TextoCaracteresAgenda = 559;
+constexpr int TextoMenuExportarVCard = 560;
+constexpr int TextoMenuImportarVCard = 561;
+constexpr int TextoFiltroVCard = 562;
+constexpr int TextoVCardExportado = 563;
+constexpr int TextoVCardImportado = 564;
+constexpr int TextoVCardRecortado = 565;
+constexpr int TextoNoEsVCard = 566;
 // Calendar, diary and VAT calculator (567-576).
+constexpr int TextoNotaNoGuardada = 567;
+constexpr int TextoCantidadNoValida = 568;
+constexpr int TextoDiaConNota = 569;

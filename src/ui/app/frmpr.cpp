@@ -6,6 +6,7 @@
 #include "editortest.h"
 #include "ordenesbusqueda.h"
 #include "ordenespreguntas.h"
+#include "ordenesesquemas.h"
 #include "frmmovpre.h"
 #include "exportar.h"
 #include "frmayuda.h"
@@ -57,6 +58,8 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
     preguntas_ = std::make_unique<OrdenesPreguntas>(
         v_, dialogos_, azar_, this, [this] { return AparienciaVista::Desde(apariencia_, v_.ColorFondo); },
         AyudaEnTema());
+    esquemas_ = std::make_unique<OrdenesEsquemas>(
+        v_, dialogos_, almacen_, AyudaEsquemas{AyudaEnTema(), [this] { Mencon(); }, [this] { MenBus(); }}, this);
     CrearMenus();
     CrearBarra();
 
@@ -480,8 +483,9 @@ void FrmPr::ComprobarTeclas(QKeyEvent *k, bool &consumida)
 
 void FrmPr::closeEvent(QCloseEvent *e)
 {
-    // The question on screen is offered for saving; a refusal keeps the window open.
-    if (!editor_->PuedeCerrar()) {
+    // The question on screen and the outline are offered for saving; a refusal keeps the
+    // window open.
+    if (!editor_->PuedeCerrar() || !esquemas_->Cerrar()) {
         e->ignore();
         return;
     }

@@ -18,6 +18,7 @@ class Dialogos;
 class EditorTest;
 class OrdenesBusqueda;
 class OrdenesPreguntas;
+class OrdenesEsquemas;
 class FrmImpPre;
 class OrdenesCopias;
 class OrdenesExportar;
@@ -193,4 +194,5 @@ private:
     std::unique_ptr<EditorTest> editor_;
     std::unique_ptr<OrdenesBusqueda> busqueda_;
     std::unique_ptr<OrdenesPreguntas> preguntas_;
+    std::unique_ptr<OrdenesEsquemas> esquemas_;
 };

@@ -8,6 +8,7 @@
 #include "frmexador.h"
 #include "frmopcexa.h"
 #include "frmresultexa.h"
+#include "ordenesesquemas.h"
 #include "variables.h"
 
 #include <QAction>
@@ -59,8 +60,13 @@ void FrmPr::MenUsuSup()
     FrmExador dlg(dialogos_, v_.CarpetaDatos, this);
     connect(&dlg, &FrmExador::PedirAyuda, this, AyudaEnTema());
     dialogos_.Ejecutar(&dlg);
-    if (dlg.ModoCambiado())
-        CambiarModo();
+    if (!dlg.ModoCambiado())
+        return;
+    // A student must not keep the outline window, which reaches files and the word processor;
+    // if its outline cannot be put away, the mode stays as it is.
+    if (v_.ModoProfesor && !esquemas_->Cerrar())
+        return;
+    CambiarModo();
 }
 
 void FrmPr::CambiarModo()

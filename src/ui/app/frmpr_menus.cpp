@@ -9,6 +9,7 @@
 #include "editortest.h"
 #include "ordenesbusqueda.h"
 #include "ordenespreguntas.h"
+#include "ordenesesquemas.h"
 #include "variables.h"
 
 #include <QAction>
@@ -140,7 +141,7 @@ void FrmPr::CrearMenus()
     });
 
     QMenu *q = NuevoMenu("Menesquemas", 374);
-    NuevaAccion(q, "Menesq", CargarTexto(377), "Ctrl+E", nada);
+    NuevaAccion(q, "Menesq", CargarTexto(377), "Ctrl+E", [this] { esquemas_->Menesq(); });
 
     QMenu *h = NuevoMenu("MenHerram", 69);
     NuevaAccion(h, "MenAge", CargarTexto(275), "Ctrl+G", nada);

@@ -12,6 +12,8 @@ private slots:
     void codificar();
     void primerNoWin1252_data();
     void primerNoWin1252();
+    void lineas_data();
+    void lineas();
 };
 
 // Every byte 0x80-0x9F written out, so the table is checked against an independent copy.
@@ -110,3 +112,25 @@ void TstWin1252::primerNoWin1252()
 
 QTEST_APPLESS_MAIN(TstWin1252)
 #include "tst_win1252.moc"
+
+// Every kind of line end becomes CR LF and nothing after it is lost: lone CRs used to be
+// written into the room of the characters that followed them.
+void TstWin1252::lineas_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("LF") << QStringLiteral("a\nb") << QByteArray("a\r\nb");
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QByteArray("a\r\nb");
+    QTest::newRow("CR sueltos") << QStringLiteral("a\rb\rc\rdéf") << QByteArray("a\r\nb\r\nc\r\nd\xE9" "f");
+    QTest::newRow("CR al final") << QStringLiteral("año\r\r") << QByteArray("a\xF1o\r\n\r\n");
+    QTest::newRow("mezcla") << QStringLiteral("\r\n\n\r1") << QByteArray("\r\n\r\n\r\n1");
+    QTest::newRow("muchos CR") << QString(300, QLatin1Char('\r')) + QStringLiteral("fin")
+                               << QByteArray(300, 'x').replace('x', "\r\n") + "fin";
+}
+
+void TstWin1252::lineas()
+{
+    QFETCH(QString, texto);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(CodificarLineasWin1252(texto), bytes);
+}

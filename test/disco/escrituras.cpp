@@ -1,6 +1,7 @@
 #include "escrituras.h"
 
 #include "aleatorio.h"
+#include "archivoesquema.h"
 #include "carpetadatos.h"
 #include "clave.h"
 #include "configuracion.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 // ---- Expectations --------------------------------------------------------------------------
 
@@ -122,6 +124,20 @@ const QByteArray kHistorialUno = "\"01/02/2026\",\"10:00\",\" 2\",\" 1\",\" 50\"
 QString Ruta(const QString &carpeta, const char *nombre)
 {
     return QDir(carpeta).filePath(QString::fromUtf8(nombre));
+}
+
+// An outline one main line longer at every step.
+Esquema EsquemaDelPaso(int paso)
+{
+    Esquema e = Esquema::Inicial();
+    for (int i = 0; i < paso; ++i)
+        e.AnadirPrincipal();
+    return e;
+}
+
+Resultado DeNumero(int error)
+{
+    return Resultado{error == 0, error, {}};
 }
 
 Resultado DeEdicion(const std::optional<ErrorEdicion> &f)
@@ -912,6 +928,25 @@ std::vector<Escritura> Tabla()
         .pasos = 0;
 
     FilasDelEditor(t);
+
+    // The outline and its exported document are written whole, over the old file.
+    for (const auto &[nombre, archivo, escribir] :
+         {std::tuple{"GuardarEsquema", "Tema.Esq", &GuardarEsquema},
+          std::tuple{"ExportarEsquema", "Tema.Doc", &ExportarEsquema}}) {
+        const QString ruta = QString::fromLatin1(archivo);
+        const bool exportar = escribir == &ExportarEsquema;
+        Fila(
+            t, nombre,
+            [ruta, exportar](int paso) {
+                const Esquema e = EsquemaDelPaso(paso);
+                return Estado{{ruta, paso ? Esperado::Exacto(exportar ? DocumentoEsquema(e) : BytesEsquema(e))
+                                          : Esperado::Ausente()}};
+            },
+            [ruta, escribir](const QString &c, int paso) {
+                return DeNumero(escribir(QDir(c).filePath(ruta), EsquemaDelPaso(paso)));
+            })
+            .pasos = 0;
+    }
 
     {
         Escritura &f =

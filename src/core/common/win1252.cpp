@@ -109,9 +109,14 @@ QByteArray CodificarLineasWin1252(QStringView texto)
 {
     const char16_t *origen = texto.utf16();
     const qsizetype n = texto.size();
+    // Every line break becomes CR LF: a lone LF or a lone CR takes one byte more.
     qsizetype saltos = 0;
-    for (qsizetype i = 0; i < n; ++i)
-        saltos += origen[i] == u'\n' ? 1 : 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (origen[i] == u'\n' && (i == 0 || origen[i - 1] != u'\r'))
+            ++saltos;
+        else if (origen[i] == u'\r' && (i + 1 == n || origen[i + 1] != u'\n'))
+            ++saltos;
+    }
     QByteArray bytes(n + saltos, Qt::Uninitialized);
     char *destino = bytes.data();
     qsizetype escritos = 0;
@@ -120,11 +125,6 @@ QByteArray CodificarLineasWin1252(QStringView texto)
         if (c == u'\n' || c == u'\r') {
             if (c == u'\r' && i + 1 < n && origen[i + 1] == u'\n')
                 ++i;
-            // A lone CR was not counted: make room for its LF.
-            if (escritos + 2 > bytes.size()) {
-                bytes.resize(bytes.size() + 1);
-                destino = bytes.data();
-            }
             destino[escritos++] = '\r';
             destino[escritos++] = '\n';
             continue;

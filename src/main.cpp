@@ -64,6 +64,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<QSettings> almacen(AbrirAlmacen());
     FrmPr ventana(v, dialogos, azar, *almacen);
     medida::MedirArranque(&ventana);
+    ventana.CalendarioAlInicio();
     ventana.show();
     return QApplication::exec();
 }

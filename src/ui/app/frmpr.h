@@ -60,6 +60,8 @@ public:
     void OcultarCuadros();
     void MostrarEstado();
     void Dimensiones();
+    // At start-up: the calendar first, when the settings ask for it.
+    void CalendarioAlInicio();
 
     // Commands (menus, toolbar and buttons call these).
     void MenSes();

@@ -2,6 +2,7 @@
 #include "frmpr.h"
 
 #include "editortest.h"
+#include "ordenescalendario.h"
 
 #include "catalogo.h"
 #include "dialogos.h"
@@ -72,4 +73,9 @@ void FrmPr::Salir()
 {
     GuardarConfiguracion();
     close();
+}
+
+void FrmPr::CalendarioAlInicio()
+{
+    OrdenesCalendario(v_, dialogos_, AyudaEnTema(), this).AbrirAlInicio();
 }

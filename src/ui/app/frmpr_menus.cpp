@@ -10,6 +10,8 @@
 #include "ordenesbusqueda.h"
 #include "ordenespreguntas.h"
 #include "ordenesesquemas.h"
+#include "ordenescalendario.h"
+#include "ordenesiva.h"
 #include "variables.h"
 
 #include <QAction>
@@ -146,7 +148,9 @@ void FrmPr::CrearMenus()
     QMenu *h = NuevoMenu("MenHerram", 69);
     NuevaAccion(h, "MenAge", CargarTexto(275), "Ctrl+G", nada);
     h->addSeparator();
-    NuevaAccion(h, "mencalend", CargarTexto(375), nullptr, nada);
+    NuevaAccion(h, "mencalend", CargarTexto(375), nullptr, [this] {
+        OrdenesCalendario(v_, dialogos_, AyudaEnTema(), this).MenCalend();
+    });
     NuevaAccion(h, "MenCalIni", CargarTexto(393), nullptr, [this] { MenCalIni(); })->setCheckable(true);
     h->addSeparator();
     NuevaAccion(h, "MenExpDoc", CargarTexto(122), nullptr, [this] { exportar_->MenExpDoc(); });
@@ -171,7 +175,8 @@ void FrmPr::CrearMenus()
     NuevaAccion(o, "MenMac", CargarTexto(246), nullptr, [this] { editor_->MenMac(); });
     o->addSeparator();
     NuevaAccion(o, "mencal", Con3(70), "Ctrl+L", [this] { Mencal(); });
-    NuevaAccion(o, "MenIva", CargarTexto(273), nullptr, nada);
+    NuevaAccion(o, "MenIva", CargarTexto(273), nullptr,
+                [this] { OrdenesIva(dialogos_, almacen_, AyudaEnTema(), this).MenIva(); });
     o->addSeparator();
     NuevaAccion(o, "MenCol", CargarTexto(129), nullptr, [this] { MenCol(); });
     NuevaAccion(o, "MenFon", CargarTexto(62), nullptr, [this] { MenFon(); });

@@ -4,6 +4,7 @@
 #include "archivoesquema.h"
 #include "carpetadatos.h"
 #include "clave.h"
+#include "diario.h"
 #include "configuracion.h"
 #include "copias.h"
 #include "edicion.h"
@@ -138,6 +139,25 @@ Esquema EsquemaDelPaso(int paso)
 Resultado DeNumero(int error)
 {
     return Resultado{error == 0, error, {}};
+}
+
+// A diary note per step, on five days in turn, so that steps replace notes as well as add them.
+QDate FechaDelPaso(int paso)
+{
+    return QDate(2026, 12, 1 + paso % 5);
+}
+
+QString NotaDelPaso(int paso)
+{
+    return QStringLiteral("Nota %1 – repaso\ndel tema %1").arg(paso);
+}
+
+QByteArray DiarioDelPaso(int paso)
+{
+    Diario d;
+    for (int i = 1; i <= paso; ++i)
+        d = Diario(d.ConNota(FechaDelPaso(i), NotaDelPaso(i)));
+    return d.Datos();
 }
 
 Resultado DeEdicion(const std::optional<ErrorEdicion> &f)
@@ -928,6 +948,15 @@ std::vector<Escritura> Tabla()
         .pasos = 0;
 
     FilasDelEditor(t);
+
+    Fila(
+        t, "GuardarNota",
+        [](int paso) {
+            return Estado{{QStringLiteral("Calenda.cal"),
+                           paso ? Esperado::Exacto(DiarioDelPaso(paso)) : Esperado::Ausente()}};
+        },
+        [](const QString &c, int paso) { return DeNumero(GuardarNota(c, FechaDelPaso(paso), NotaDelPaso(paso))); })
+        .pasos = 0;
 
     // The outline and its exported document are written whole, over the old file.
     for (const auto &[nombre, archivo, escribir] :

@@ -12,6 +12,8 @@
 #include "ordenesesquemas.h"
 #include "ordenescalendario.h"
 #include "ordenesiva.h"
+#include "frmmibas.h"
+#include "ordenesagenda.h"
 #include "variables.h"
 
 #include <QAction>
@@ -82,7 +84,6 @@ QAction *FrmPr::Accion(const QString &nombre) const
 
 void FrmPr::CrearMenus()
 {
-    const std::function<void()> nada;
 
     QMenu *t = NuevoMenu("MenTestn", 19);
     NuevaAccion(t, "MenSes", Con3(19), "Ctrl+T", [this] { MenSes(); });
@@ -146,7 +147,18 @@ void FrmPr::CrearMenus()
     NuevaAccion(q, "Menesq", CargarTexto(377), "Ctrl+E", [this] { esquemas_->Menesq(); });
 
     QMenu *h = NuevoMenu("MenHerram", 69);
-    NuevaAccion(h, "MenAge", CargarTexto(275), "Ctrl+G", nada);
+    NuevaAccion(h, "MenAge", CargarTexto(275), "Ctrl+G", [this] {
+        const auto ayuda = AyudaEnTema();
+        OrdenesAgenda(v_, dialogos_, almacen_,
+                      [this, ayuda](int c) {
+                          if (c == AyudaContenido)
+                              Mencon();
+                          else
+                              ayuda(c);
+                      },
+                      this)
+            .MenAge();
+    });
     h->addSeparator();
     NuevaAccion(h, "mencalend", CargarTexto(375), nullptr, [this] {
         OrdenesCalendario(v_, dialogos_, AyudaEnTema(), this).MenCalend();

@@ -64,6 +64,26 @@ const QByteArray kNueva = Relleno("\xCD\xF1igo", 30) + Relleno("Mu\xF1oz Pe\xF1"
                           Relleno("+34 600 111 222", 20) +
                           Relleno("Madre de Ana (3\xBA A).\r\nLlamar por la tarde.", 500);
 
+// A pending card as the save writes it: mark, the agenda's length, the card's number (little
+// endian), the card and an FNV-1a sum of all that.
+QByteArray Pendiente(qint64 longitud, int k, const QByteArray &ficha)
+{
+    QByteArray b("SABFICHA");
+    for (int i = 0; i < 8; ++i)
+        b += char((quint64(longitud) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        b += char((quint32(k) >> (8 * i)) & 0xFF);
+    b += ficha;
+    quint64 h = 14695981039346656037ULL;
+    for (char c : std::as_const(b)) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    for (int i = 0; i < 8; ++i)
+        b += char((h >> (8 * i)) & 0xFF);
+    return b;
+}
+
 } // namespace
 
 class TstAgendaArchivo : public QObject, private CarpetaPrueba {
@@ -85,6 +105,8 @@ private slots:
     void contar();
     void crear();
     void temporalDelPrograma();
+    void fichaPendiente_data();
+    void fichaPendiente();
     void guardarEnSuSitio_data();
     void guardarEnSuSitio();
     void guardarFuera_data();
@@ -283,6 +305,50 @@ void TstAgendaArchivo::temporalDelPrograma()
     QCOMPARE(Contenido(kAgenda), Agenda(2));
     // Nothing to remove is no failure.
     QCOMPARE(QuitarTemporalAgenda(dir_), 0);
+}
+
+// A save killed inside its one write leaves card 2 torn across a page; the pending card
+// finishes it. A pending card that is itself damaged or stale changes nothing.
+void TstAgendaArchivo::fichaPendiente_data()
+{
+    QTest::addColumn<QByteArray>("agenda");
+    QTest::addColumn<QByteArray>("pendiente");
+    QTest::addColumn<QByteArray>("queda");
+
+    const QByteArray rota = Ficha(1) + kNueva.left(300) + Ficha(2).mid(300) + Ficha(3);
+    const QByteArray buena = Pendiente(3 * kLong, 2, kNueva);
+    QByteArray mala = buena;
+    mala[40] = char(mala[40] ^ 1);
+    QTest::newRow("rota en dos") << rota << buena << Ficha(1) + kNueva + Ficha(3);
+    QTest::newRow("suma que no cuadra") << rota << mala << rota;
+    QTest::newRow("cortada") << rota << buena.left(500) << rota;
+    QTest::newRow("vacía") << rota << QByteArray() << rota;
+    QTest::newRow("de otra longitud") << rota + Ficha(4) << buena << rota + Ficha(4);
+    QTest::newRow("fuera de la agenda") << rota << Pendiente(3 * kLong, 4, kNueva) << rota;
+    QTest::newRow("con resto") << rota + "xyz" << Pendiente(3 * kLong + 3, 2, kNueva)
+                               << Ficha(1) + kNueva + Ficha(3) + "xyz";
+    QTest::newRow("ya escrita") << Agenda(3) << Pendiente(3 * kLong, 3, Ficha(3)) << Agenda(3);
+}
+
+void TstAgendaArchivo::fichaPendiente()
+{
+    QFETCH(QByteArray, agenda);
+    QFETCH(QByteArray, pendiente);
+    QFETCH(QByteArray, queda);
+    QVERIFY(Escribir(kAgenda, agenda));
+    QVERIFY(Escribir(NombrePendienteAgenda(), pendiente));
+    QCOMPARE(RepararAgenda(dir_), 0);
+    QCOMPARE(Contenido(kAgenda), queda);
+    QCOMPARE(Entradas(), QStringList{kAgenda});
+    QCOMPARE(RepararAgenda(dir_), 0);
+
+    // Every change of the agenda repairs first: a deletion shifts cards, and a pending card
+    // kept past it would land on the wrong one.
+    QVERIFY(Escribir(NombrePendienteAgenda(), Pendiente(agenda.size(), 2, kNueva)));
+    bool ultima = false;
+    QCOMPARE(BorrarFicha(dir_, 1, &ultima), 0);
+    QCOMPARE(Entradas(), QStringList{kAgenda});
+    QCOMPARE(Contenido(kAgenda).left(kLong), kNueva);
 }
 
 void TstAgendaArchivo::guardarEnSuSitio_data()

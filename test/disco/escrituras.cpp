@@ -1,6 +1,7 @@
 #include "escrituras.h"
 
 #include "aleatorio.h"
+#include "archivoagenda.h"
 #include "archivoesquema.h"
 #include "carpetadatos.h"
 #include "clave.h"
@@ -10,10 +11,12 @@
 #include "edicion.h"
 #include "examen.h"
 #include "falsas.h"
+#include "guardado.h"
 #include "ortografia.h"
 #include "reemplazo.h"
 #include "resultados.h"
 #include "traslado.h"
+#include "vcard.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -701,6 +704,135 @@ Escritura &Fila(std::vector<Escritura> &t, const char *nombre, std::function<Est
     return t.back();
 }
 
+// ---- Agenda ----------------------------------------------------------------------------------
+
+// Card k: every field says which card it is, so a card mixed from two shows.
+RegFicha Ficha(int k)
+{
+    RegFicha f;
+    const QString trozo = QStringLiteral("F%1 ").arg(k);
+    for (int i = 0; i < RegFicha::NumCampos; ++i)
+        f.Campo(i) = trozo.repeated(RegFicha::Anchos[size_t(i)] / int(trozo.size()) + 1).left(RegFicha::Anchos[size_t(i)]);
+    return f;
+}
+
+QByteArray Fichas(const QList<int> &numeros)
+{
+    QByteArray b;
+    for (int k : numeros)
+        b += Ficha(k).ABytes();
+    return b;
+}
+
+QList<int> DelAl(int desde, int hasta)
+{
+    QList<int> l;
+    for (int k = desde; k <= hasta; ++k)
+        l << k;
+    return l;
+}
+
+// An append killed inside its one write may leave part of the card behind: that is no card,
+// and the next append takes its place.
+Esperado AgendaConResto(const QByteArray &enteras, const QByteArray &siguiente)
+{
+    Esperado e = Esperado::Que(QStringLiteral("%1 fichas enteras y quizá parte de la siguiente")
+                                   .arg(enteras.size() / RegFicha::LongFicha),
+                               [enteras, siguiente](const QByteArray &b) {
+                                   return b.startsWith(enteras) &&
+                                          siguiente.startsWith(b.mid(enteras.size())) &&
+                                          b.size() - enteras.size() < RegFicha::LongFicha;
+                               });
+    // What the first step starts from.
+    e.bytes = enteras;
+    return e;
+}
+
+// The agenda's writers: a new file, a card saved in place, appends, a deletion and the export.
+void FilasDeAgenda(std::vector<Escritura> &t)
+{
+    const QString agenda = NombreAgenda();
+
+    Fila(
+        t, "CrearAgenda",
+        [=](int paso) {
+            return Estado{{agenda, paso ? Esperado::Exacto(RegFicha().ABytes()) : Esperado::Ausente()}};
+        },
+        [](const QString &c, int) { return DeNumero(CrearAgenda(c)); });
+
+    // Card 6 crosses a page boundary (bytes 3455..4145), where a kill can cut its one write.
+    {
+        Escritura &f = Fila(
+            t, "GuardarFicha",
+            [=](int paso) {
+                return Estado{{agenda, Esperado::Exacto(Fichas({1, 2, 3, 4, 5, paso % 2 ? 106 : 6, 7}))},
+                              {NombrePendienteAgenda(), Esperado::Ausente()}};
+            },
+            [](const QString &c, int paso) { return DeNumero(GuardarFicha(c, 6, Ficha(paso % 2 ? 106 : 6))); });
+        f.reparar = [](const QString &c) { RepararAgenda(c); };
+        f.pasos = 0;
+    }
+
+    Fila(
+        t, "AnadirFicha",
+        [=](int paso) {
+            return Estado{{agenda, AgendaConResto(Fichas({1, 2}) + Fichas(DelAl(201, 200 + paso)),
+                                                  Ficha(201 + paso).ABytes())}};
+        },
+        [](const QString &c, int paso) {
+            int numero = 0;
+            const int e = AnadirFicha(c, Ficha(200 + paso), &numero);
+            Resultado r = DeNumero(e);
+            if (e == 0 && numero != 2 + paso)
+                r.incumple = QStringLiteral("la ficha añadida es la %1").arg(numero);
+            return r;
+        })
+        .pasos = 0;
+
+    // Cards read from a vCard file go in together, two at a time here.
+    Fila(
+        t, "AnadirFichas",
+        [=](int paso) {
+            return Estado{{agenda, Esperado::Exacto(Fichas({1, 2}) + Fichas(DelAl(301, 300 + 2 * paso)))}};
+        },
+        [](const QString &c, int paso) {
+            int primera = 0;
+            return DeNumero(AnadirFichas(c, {Ficha(299 + 2 * paso), Ficha(300 + 2 * paso)}, &primera));
+        })
+        .pasos = 0;
+
+    // Card 1 goes, again and again, from twelve and a partial one, which stays as it was.
+    const QByteArray resto(300, 'x');
+    Fila(
+        t, "BorrarFicha",
+        [=](int paso) { return Estado{{agenda, Esperado::Exacto(Fichas(DelAl(1 + paso, 12)) + resto)}}; },
+        [](const QString &c, int) {
+            bool ultima = false;
+            Resultado r = DeNumero(BorrarFicha(c, 1, &ultima));
+            if (ultima)
+                r.incumple = QStringLiteral("se tomó por la última ficha");
+            return r;
+        })
+        .pasos = 11;
+
+    Fila(
+        t, "ExportarVCard",
+        [](int paso) {
+            QList<RegFicha> fichas;
+            for (int k = 1; k <= paso; ++k)
+                fichas << Ficha(k);
+            return Estado{{QStringLiteral("Agenda.vcf"),
+                           paso ? Esperado::Exacto(ExportarVCard(fichas)) : Esperado::Ausente()}};
+        },
+        [](const QString &c, int paso) {
+            QList<RegFicha> fichas;
+            for (int k = 1; k <= paso; ++k)
+                fichas << Ficha(k);
+            return DeNumero(GuardarArchivo(Ruta(c, "Agenda.vcf"), ExportarVCard(fichas)));
+        })
+        .pasos = 0;
+}
+
 // The Test editor's writers beyond a single question.
 void FilasDelEditor(std::vector<Escritura> &t)
 {
@@ -948,6 +1080,7 @@ std::vector<Escritura> Tabla()
         .pasos = 0;
 
     FilasDelEditor(t);
+    FilasDeAgenda(t);
 
     Fila(
         t, "GuardarNota",

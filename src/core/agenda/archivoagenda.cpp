@@ -76,6 +76,66 @@ int EscribirEn(QFile &f, qint64 posicion, const QByteArray &bytes)
     return Cerrar(f);
 }
 
+// The pending card: a mark, the agenda's length when it was written, the card's number, the
+// card, and a checksum of all that, so that a torn one is never taken for a card.
+constexpr char kMarcaPendiente[] = "SABFICHA";
+constexpr qint64 kLongMarca = sizeof(kMarcaPendiente) - 1;
+constexpr qint64 kLongPendiente = kLongMarca + 8 + 4 + kLong + 8;
+
+quint64 Suma(QByteArrayView b)
+{
+    quint64 h = 14695981039346656037ULL;
+    for (char c : b) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+void PonerEntero(QByteArray &b, quint64 v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        b += char((v >> (8 * i)) & 0xFF);
+}
+
+quint64 TomarEntero(QByteArrayView b, qint64 desde, int bytes)
+{
+    quint64 v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[desde + i]);
+    return v;
+}
+
+QByteArray Pendiente(qint64 longitud, int k, const QByteArray &ficha)
+{
+    QByteArray b(kMarcaPendiente, kLongMarca);
+    PonerEntero(b, quint64(longitud), 8);
+    PonerEntero(b, quint64(k), 4);
+    b += ficha;
+    PonerEntero(b, Suma(b), 8);
+    return b;
+}
+
+// Writes the pending card and syncs it; no rename, so one fsync is all it costs.
+int EscribirPendiente(const QString &ruta, const QByteArray &bytes)
+{
+    QFile f(ruta);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return Fallo(f);
+    errno = 0;
+    if (f.write(bytes) != bytes.size())
+        return Fallo(f);
+    if (const int e = SincronizarArchivo(f))
+        return e;
+    return Cerrar(f);
+}
+
+QString RutaPendiente(const QString &carpeta)
+{
+    return RutaEnCarpeta(carpeta, NombrePendienteAgenda());
+}
+
 // Small letters of every byte of the code page that has them; the rest map to themselves.
 constexpr std::array<unsigned char, 256> CrearMinusculas()
 {
@@ -155,6 +215,11 @@ QString NombreTemporalAgenda()
     return QStringLiteral("temporal.Bbb");
 }
 
+QString NombrePendienteAgenda()
+{
+    return QStringLiteral("MiBase.pendiente");
+}
+
 QString RutaAgenda(const QString &carpeta)
 {
     return RutaEnCarpeta(carpeta, NombreAgenda());
@@ -175,6 +240,39 @@ int CrearAgenda(const QString &carpeta)
 int QuitarTemporalAgenda(const QString &carpeta)
 {
     return BorrarTodasLasGrafias(carpeta, NombreTemporalAgenda(), nullptr);
+}
+
+int RepararAgenda(const QString &carpeta)
+{
+    const QString ruta = RutaPendiente(carpeta);
+    QFile p(ruta);
+    if (!p.exists())
+        return 0;
+    QByteArray bytes;
+    errno = 0;
+    if (p.open(QIODevice::ReadOnly))
+        bytes = p.read(kLongPendiente + 1);
+    else
+        return Fallo(p);
+    p.close();
+    const bool entera = bytes.size() == kLongPendiente && bytes.startsWith(kMarcaPendiente) &&
+                        TomarEntero(bytes, kLongPendiente - 8, 8) == Suma(QByteArrayView(bytes).first(kLongPendiente - 8));
+    if (entera && ExisteAgenda(carpeta)) {
+        const qint64 longitud = qint64(TomarEntero(bytes, kLongMarca, 8));
+        const qint64 k = qint64(TomarEntero(bytes, kLongMarca + 8, 4));
+        QFile f(RutaAgenda(carpeta));
+        if (const int e = Abrir(f, QIODevice::ReadWrite))
+            return e;
+        // Another length means the agenda changed since: the card's place is not known.
+        if (f.size() == longitud && k >= 1 && k <= FichasDeTamano(longitud)) {
+            if (const int e = EscribirEn(f, (k - 1) * kLong, bytes.mid(kLongMarca + 12, kLong)))
+                return e;
+        }
+    }
+    errno = 0;
+    if (!QFile::remove(ruta))
+        return NumeroErrorDesdeErrno(errno);
+    return 0;
 }
 
 std::optional<int> ContarFichas(const QString &carpeta, int *error)
@@ -241,16 +339,33 @@ RegFicha FichaDe(QByteArrayView datos, int k)
 
 int GuardarFicha(const QString &carpeta, int k, const RegFicha &ficha, bool *recortada)
 {
+    if (const int e = RepararAgenda(carpeta))
+        return e;
     QFile f(RutaAgenda(carpeta));
     if (const int e = Abrir(f, QIODevice::ReadWrite))
         return e;
-    if (k < 1 || k > FichasDeTamano(f.size()))
+    const qint64 longitud = f.size();
+    if (k < 1 || k > FichasDeTamano(longitud))
         return ErrorArchivo::RegistroIncorrecto;
-    return EscribirEn(f, (k - 1) * kLong, ficha.ABytes(recortada));
+    const QByteArray bytes = ficha.ABytes(recortada);
+    const QString pendiente = RutaPendiente(carpeta);
+    if (const int e = EscribirPendiente(pendiente, Pendiente(longitud, k, bytes))) {
+        QFile::remove(pendiente);
+        return e;
+    }
+    if (const int e = EscribirEn(f, (k - 1) * kLong, bytes)) {
+        // Left for RepararAgenda: a whole new card is better than one that may be torn.
+        return e;
+    }
+    // Should this fail, the next repair writes the same card again, which changes nothing.
+    QFile::remove(pendiente);
+    return 0;
 }
 
 int AnadirFicha(const QString &carpeta, const RegFicha &ficha, int *numero)
 {
+    if (const int e = RepararAgenda(carpeta))
+        return e;
     QFile f(RutaAgenda(carpeta));
     if (const int e = Abrir(f, QIODevice::ReadWrite))
         return e;
@@ -270,6 +385,8 @@ int AnadirFicha(const QString &carpeta, const RegFicha &ficha, int *numero)
 
 int AnadirFichas(const QString &carpeta, const QList<RegFicha> &fichas, int *primera)
 {
+    if (const int e = RepararAgenda(carpeta))
+        return e;
     int e = 0;
     const std::optional<QByteArray> datos = LeerAgenda(carpeta, &e);
     if (!datos)
@@ -288,6 +405,8 @@ int AnadirFichas(const QString &carpeta, const QList<RegFicha> &fichas, int *pri
 int BorrarFicha(const QString &carpeta, int k, bool *ultima)
 {
     *ultima = false;
+    if (const int e = RepararAgenda(carpeta))
+        return e;
     int e = 0;
     const std::optional<QByteArray> datos = LeerAgenda(carpeta, &e);
     if (!datos)

@@ -14,6 +14,7 @@
 
 QString NombreAgenda();            // "MiBase.Bbb", the one spelling new files get
 QString NombreTemporalAgenda();    // "temporal.Bbb", which the old program left behind
+QString NombrePendienteAgenda();   // "MiBase.pendiente", a card on its way in place
 
 // Path of the agenda in `carpeta`, found without regard to case.
 QString RutaAgenda(const QString &carpeta);
@@ -25,6 +26,12 @@ int CrearAgenda(const QString &carpeta);
 // Deletes a "temporal.Bbb" (in any spelling) left by the old program's deletions, so its
 // cards can never come back into the agenda. 0, or the error number.
 int QuitarTemporalAgenda(const QString &carpeta);
+
+// Finishes a card save that a crash or a power cut interrupted, from "MiBase.pendiente", and
+// deletes that file. A pending card that is damaged, or written for a file of another length,
+// is dropped. Every function below that changes the agenda does this first; the window does it
+// before it reads. 0, or the error number.
+int RepararAgenda(const QString &carpeta);
 
 // Number of whole cards, or std::nullopt with *error set.
 std::optional<int> ContarFichas(const QString &carpeta, int *error);
@@ -40,7 +47,9 @@ RegFicha FichaDe(QByteArrayView datos, int k);
 inline int FichasEn(QByteArrayView datos) { return int(datos.size() / RegFicha::LongFicha); }
 
 // Writes card k (1..count) in place: one 691-byte write at its offset, synced to disk. Nothing
-// else of the file changes. *recortada tells whether a field was cut to its width.
+// else of the file changes. A write that crosses a page can be cut by a crash, half old and
+// half new, so the card is first put aside in "MiBase.pendiente", from which RepararAgenda
+// finishes it. *recortada tells whether a field was cut to its width.
 int GuardarFicha(const QString &carpeta, int k, const RegFicha &ficha, bool *recortada = nullptr);
 
 // Appends a card after the last whole one (taking the place of a partial card, which is no

@@ -287,6 +287,9 @@ bool FrmMiBas::Abrir()
 {
     // Cards of an interrupted deletion of the old program must never come back.
     QuitarTemporalAgenda(v_.CarpetaDatos);
+    // A card save cut short by a crash is finished before any card is read.
+    if (const int e = RepararAgenda(v_.CarpetaDatos))
+        dialogos_.Mensaje(parentWidget(), DescripcionError(e));
     if (!ExisteAgenda(v_.CarpetaDatos)) {
         const QString pregunta = CargarTexto(354) + QStringLiteral("\r\n") + CargarTexto(355);
         if (dialogos_.Preguntar(parentWidget(), pregunta, Dialogos::Botones::SiNo) != Dialogos::Respuesta::Si)

@@ -470,6 +470,9 @@ constexpr Entrada kCatalogo[] = {
     {567, "No se puede guardar la nota en el diario Calenda.cal; el diario queda como estaba."},
     {568, "La cantidad no es válida. Escríbala con cifras y coma decimal; los puntos de los millares son opcionales: 1.234,56"},
     {569, "Día con nota"},
+    // Moodle interchange (580-609).
+    // Study panel (610-629).
+    // Program start and command line (630-639).
 };
 
 constexpr bool Ordenado()

@@ -70,3 +70,6 @@ constexpr int TextoNoEsVCard = 566;
 constexpr int TextoNotaNoGuardada = 567;
 constexpr int TextoCantidadNoValida = 568;
 constexpr int TextoDiaConNota = 569;
+// Moodle interchange (580-609).
+// Study panel (610-629).
+// Program start and command line (630-639).

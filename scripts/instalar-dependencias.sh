@@ -9,6 +9,8 @@ paquetes=(
   # the spell-check and its Spanish dictionary
   libhunspell-dev hunspell-es
   xvfb openbox xdotool imagemagick x11-utils bc
+  # the package and the checks of what is installed
+  dpkg-dev file desktop-file-utils appstream
   # print tests read the PDFs they make
   poppler-utils
   # the fuzz targets: clang and its libFuzzer

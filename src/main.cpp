@@ -6,11 +6,11 @@
 #include "frmpr.h"
 #include "guardado.h"
 #include "letras.h"
+#include "lineaordenes.h"
 #include "medidaarranque.h"
 #include "variables.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDateTime>
 #include <QDir>
 #include <QLibraryInfo>
@@ -18,16 +18,52 @@
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+void Escribir(FILE *salida, const QString &texto)
+{
+    std::fputs(texto.toLocal8Bit().constData(), salida);
+}
+
+void NombrarPrograma()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Sabelotin"));
+    QCoreApplication::setApplicationName(QStringLiteral("SABELOTÍN"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SABELOTIN_VERSION));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     // Temporaries older than this were left by a save that never finished.
     const QDateTime inicio = QDateTime::currentDateTime();
+    NombrarPrograma();
+
+    // Read before QApplication, which needs a display: --help and --version answer without one.
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    const Arranque arranque = InterpretarArgumentos(argumentos);
+    switch (arranque.accion) {
+    case Arranque::Accion::Ayuda:
+        Escribir(stdout, TextoAyudaOrdenes());
+        return 0;
+    case Arranque::Accion::Version:
+        Escribir(stdout, TextoVersion());
+        return 0;
+    case Arranque::Accion::Error:
+        Escribir(stderr, QStringLiteral("sabelotin: ") + arranque.error + QLatin1Char('\n') +
+                             CargarTexto(TextoVeaAyudaOrdenes) + QLatin1Char('\n'));
+        return kSalidaUsoIncorrecto;
+    case Arranque::Accion::Abrir:
+        break;
+    }
+
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Sabelotin"));
-    QCoreApplication::setApplicationName(QStringLiteral("SABELOTÍN"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("6.0.26"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     // Qt's own buttons and dialogs speak Spanish whatever the locale.
@@ -37,25 +73,22 @@ int main(int argc, char *argv[])
 
     InstalarSustitutosDeLetra();
 
-    QCommandLineParser opciones;
-    opciones.setApplicationDescription(NombreProducto());
-    opciones.addHelpOption();
-    opciones.addVersionOption();
-    const QCommandLineOption carpeta(QStringLiteral("carpeta"),
-                                     QStringLiteral("Carpeta de datos (Test, resultados y demás archivos)."),
-                                     QStringLiteral("DIR"));
-    opciones.addOption(carpeta);
-    opciones.process(app);
-
     Variables v;
-    v.CarpetaDatos = opciones.isSet(carpeta) ? QDir(opciones.value(carpeta)).absolutePath()
-                                             : CarpetaDatosPorDefecto();
-    QString error;
-    if (!PrepararCarpetaDatos(v.CarpetaDatos, QStringLiteral(":/inicial"), &error)) {
-        QMessageBox::critical(nullptr, NombreProducto(),
-                              QStringLiteral("No se puede preparar la carpeta de datos:\n%1").arg(error));
+    v.CarpetaDatos = arranque.carpeta.isEmpty() ? CarpetaDatosPorDefecto() : QDir(arranque.carpeta).absolutePath();
+    const auto fallo = [&](const QString &motivo) {
+        const QString texto = CargarTexto(TextoCarpetaDatosInutil).arg(QDir::toNativeSeparators(v.CarpetaDatos), motivo);
+        Escribir(stderr, QStringLiteral("sabelotin: ") + texto + QLatin1Char('\n'));
+        QMessageBox::critical(nullptr, NombreProducto(), texto);
         return 1;
-    }
+    };
+    if (ProblemaCarpetaDatos(v.CarpetaDatos) == TextoCarpetaEsArchivo)
+        return fallo(CargarTexto(TextoCarpetaEsArchivo));
+    QString error;
+    const bool preparada = PrepararCarpetaDatos(v.CarpetaDatos, QStringLiteral(":/inicial"), &error);
+    if (const int problema = ProblemaCarpetaDatos(v.CarpetaDatos))
+        return fallo(CargarTexto(problema));
+    if (!preparada)
+        return fallo(error);
     LimpiarTemporales(v.CarpetaDatos);
     LimpiarTemporalesDeGuardado(v.CarpetaDatos, inicio);
 

@@ -54,6 +54,7 @@ private slots:
     void exportarPlegado();
     void importar_data();
     void importar();
+    void tarjetasSinDatos();
     void importarRecortes();
     void noEsVCard_data();
     void noEsVCard();
@@ -207,6 +208,19 @@ void TstAgendaVCard::importar()
     QVERIFY2(r.fichas == fichas, qPrintable(Mostrar(r.fichas)));
     QCOMPARE(r.caracteresQuitados, quitados);
     QCOMPARE(r.recortadas, QList<int>());
+}
+
+// A card in letters the agenda cannot hold, or with nothing it keeps, is left out and counted,
+// so the user can be told.
+void TstAgendaVCard::tarjetasSinDatos()
+{
+    const ImportacionVCard r = ImportarVCard(QStringLiteral(
+        "BEGIN:VCARD\r\nN:Петров;Иван;;;\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nEMAIL:x@example.com\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nN:Ruiz;Ana;;;\r\nEND:VCARD\r\n").toUtf8());
+    QCOMPARE(r.fichas.size(), 1);
+    QCOMPARE(r.sinDatos, 2);
+    QVERIFY(r.caracteresQuitados);
 }
 
 void TstAgendaVCard::importarRecortes()

@@ -420,6 +420,8 @@ ImportacionVCard ImportarVCard(QByteArrayView datos)
             r.fichas.append(*f);
             if (recortada)
                 r.recortadas.append(int(r.fichas.size()));
+        } else {
+            ++r.sinDatos;
         }
         t = Tarjeta();
     };

@@ -19,6 +19,7 @@ struct ImportacionVCard {
     QList<RegFicha> fichas;          // fields without blanks at both ends, cut to their widths
     QList<int> recortadas;           // positions (from 1) in `fichas` of cards with a field cut
     bool caracteresQuitados = false; // characters the agenda cannot hold were left out
+    int sinDatos = 0;                // vCards with nothing the agenda can keep, left out
 };
 
 // Reads every vCard of a file (versions 2.1, 3.0 and 4.0): lines unfolded, text unescaped,

@@ -1,12 +1,16 @@
 #include "carpetadatos.h"
 
+#include "catalogo.h"
+
 #include "errores.h"
 #include "guardado.h"
 #include "rutas.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -90,6 +94,20 @@ bool PrepararCarpetaDatos(const QString &carpeta, const QString &origen, QString
     if (!ok && error)
         *error = primerFallo.isEmpty() ? carpeta : primerFallo;
     return ok;
+}
+
+int ProblemaCarpetaDatos(const QString &carpeta)
+{
+    const QFileInfo i(carpeta);
+    if (i.exists() && !i.isDir())
+        return TextoCarpetaEsArchivo;
+    if (!i.exists())
+        return TextoCarpetaNoCreada;
+    // Permissions say too little (read-only mounts, ACLs): try it.
+    QTemporaryFile prueba(QDir(carpeta).filePath(QStringLiteral("escritura.XXXXXX")));
+    if (!prueba.open())
+        return TextoCarpetaSoloLectura;
+    return 0;
 }
 
 void LimpiarTemporales(const QString &carpeta)

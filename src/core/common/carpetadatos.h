@@ -12,6 +12,10 @@ QString CarpetaDatosPorDefecto();
 // `origen` is where the starter files are (the program's resources).
 bool PrepararCarpetaDatos(const QString &carpeta, const QString &origen, QString *error);
 
+// Why the data folder cannot be used, as a catalogue number (a file in its place, a folder that
+// cannot be created, one that cannot be written), or 0. Creates nothing.
+int ProblemaCarpetaDatos(const QString &carpeta);
+
 // Deletes temporaries left by an interrupted operation.
 void LimpiarTemporales(const QString &carpeta);
 

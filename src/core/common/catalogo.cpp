@@ -470,10 +470,26 @@ constexpr Entrada kCatalogo[] = {
     {567, "No se puede guardar la nota en el diario Calenda.cal; el diario queda como estaba."},
     {568, "La cantidad no es válida. Escríbala con cifras y coma decimal; los puntos de los millares son opcionales: 1.234,56"},
     {569, "Día con nota"},
+    // Agenda, continued (577-579).
+    {577, "Tarjetas vCard sin ningún dato que la agenda pueda guardar, no añadidas: %1."},
     // Moodle interchange (580-609).
     // Study panel (610-629).
-    // Program start and command line (630-639).
-};
+    // Program start and command line (630-644).
+    {630, "Uso: sabelotin [opciones]"},
+    {631, "programa de estudio con Test de preguntas, exámenes, esquemas, agenda y calendario."},
+    {632, "Opciones:"},
+    {633, "Muestra esta ayuda y termina."},
+    {634, "Muestra la versión del programa y termina."},
+    {635, "Usa esta carpeta de datos (Test, resultados y demás archivos) en lugar de la habitual."},
+    {636, "Opción desconocida: %1"},
+    {637, "Falta el nombre de la carpeta después de --carpeta."},
+    {638, "Argumento no previsto: %1"},
+    {639, "Escriba «sabelotin --help» para ver las opciones."},
+    {640, "No se puede usar la carpeta de datos %1: %2"},
+    {641, "no se puede crear"},
+    {642, "es un archivo, no una carpeta"},
+    {643, "no se puede escribir en ella"},
+    };
 
 constexpr bool Ordenado()
 {

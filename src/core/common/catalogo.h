@@ -70,6 +70,22 @@ constexpr int TextoNoEsVCard = 566;
 constexpr int TextoNotaNoGuardada = 567;
 constexpr int TextoCantidadNoValida = 568;
 constexpr int TextoDiaConNota = 569;
+// Agenda, continued (577-579).
+constexpr int TextoVCardSinDatos = 577;
 // Moodle interchange (580-609).
 // Study panel (610-629).
-// Program start and command line (630-639).
+// Program start and command line (630-644).
+constexpr int TextoUsoOrdenes = 630;
+constexpr int TextoDescripcionOrdenes = 631;
+constexpr int TextoOpcionesOrdenes = 632;
+constexpr int TextoOpcionAyuda = 633;
+constexpr int TextoOpcionVersion = 634;
+constexpr int TextoOpcionCarpeta = 635;
+constexpr int TextoOpcionDesconocida = 636;
+constexpr int TextoFaltaCarpeta = 637;
+constexpr int TextoArgumentoNoPrevisto = 638;
+constexpr int TextoVeaAyudaOrdenes = 639;
+constexpr int TextoCarpetaDatosInutil = 640;
+constexpr int TextoCarpetaNoCreada = 641;
+constexpr int TextoCarpetaEsArchivo = 642;
+constexpr int TextoCarpetaSoloLectura = 643;

@@ -1,6 +1,7 @@
 #include "frmbusage.h"
 
 #include "catalogo.h"
+#include "temasayuda.h"
 #include "titulovisible.h"
 #include "ventanas.h"
 
@@ -34,7 +35,7 @@ FrmBusAge::FrmBusAge(const QString &propuesto, QWidget *padre) : QDialog(padre, 
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ayuda, &QPushButton::clicked, this, [this] {
-        emit PedirAyuda(910);
+        emit PedirAyuda(Tema::BuscarAgenda);
         TxtBus_->setFocus();
     });
 

@@ -10,6 +10,7 @@
 #include "frmini.h"
 #include "frmrejage.h"
 #include "relojdearena.h"
+#include "temasayuda.h"
 #include "variables.h"
 
 #include <QAction>
@@ -233,7 +234,7 @@ void FrmMiBas::mnuCont()
 void FrmMiBas::mnuInf()
 {
     if (ayuda_)
-        ayuda_(902);
+        ayuda_(Tema::Agenda);
     EnfocarNombre();
 }
 

@@ -109,7 +109,10 @@ void FrmMiBas::MenImpVcf()
         leida = ImportarVCard(datos);
     }
     if (!leida.esVCard || leida.fichas.isEmpty()) {
-        dialogos_.Mensaje(this, CargarTexto(TextoNoEsVCard));
+        QString aviso = CargarTexto(TextoNoEsVCard);
+        if (leida.sinDatos)
+            aviso += QLatin1Char('\r') + CargarTexto(TextoVCardSinDatos).arg(leida.sinDatos);
+        dialogos_.Mensaje(this, aviso);
         return;
     }
     int primera = 0;
@@ -134,6 +137,8 @@ void FrmMiBas::MenImpVcf()
     }
     if (leida.caracteresQuitados)
         aviso += QLatin1Char('\r') + CargarTexto(TextoCaracteresAgenda);
+    if (leida.sinDatos)
+        aviso += QLatin1Char('\r') + CargarTexto(TextoVCardSinDatos).arg(leida.sinDatos);
     dialogos_.Mensaje(this, aviso);
     EnfocarNombre();
 }

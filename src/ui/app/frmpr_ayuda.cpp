@@ -9,6 +9,7 @@
 #include "frmayuda.h"
 #include "frmini.h"
 #include "rutas.h"
+#include "temasayuda.h"
 #include "textolimitado.h"
 #include "variables.h"
 
@@ -45,7 +46,7 @@ void FrmPr::MenBus()
 
 void FrmPr::CmdHlp()
 {
-    const int contexto = estado_ == Practica || estado_ == RepasoFallos ? 110 : 119;
+    const int contexto = estado_ == Practica || estado_ == RepasoFallos ? Tema::Practicar : Tema::Editar;
     if (AbrirAyuda())
         ayuda_->MostrarTema(contexto);
     if (editor_->Activo())

@@ -6,6 +6,7 @@
 #include "dialogos.h"
 #include "diario.h"
 #include "errores.h"
+#include "temasayuda.h"
 #include "textolimitado.h"
 #include "titulovisible.h"
 #include "ventanas.h"
@@ -214,7 +215,7 @@ void FrmCalend::CrearControles()
     });
     connect(CmdSal_, &QPushButton::clicked, this, &FrmCalend::reject);
     connect(CmdAyu_, &QPushButton::clicked, this, [this] {
-        emit PedirAyuda(950);
+        emit PedirAyuda(Tema::Calendario);
         TxtNotDia_->setFocus();
     });
     connect(VscMes_, &QScrollBar::valueChanged, this, &FrmCalend::CambioDeBarras);

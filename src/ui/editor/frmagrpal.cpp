@@ -2,6 +2,7 @@
 
 #include "catalogo.h"
 #include "dialogos.h"
+#include "temasayuda.h"
 #include "titulovisible.h"
 #include "ventanas.h"
 #include "win1252.h"
@@ -92,7 +93,7 @@ FrmAgrPal::FrmAgrPal(Dialogos &dialogos, const QString &palabra, const QString &
     connect(cam, &QPushButton::clicked, this, &FrmAgrPal::CmdCam);
     connect(can, &QPushButton::clicked, this, [this] { done(Salir); });
     connect(ayu, &QPushButton::clicked, this, [this] {
-        emit PedirAyuda(900);
+        emit PedirAyuda(Tema::Ortografia);
         TxtNApa_->setFocus();
     });
 

@@ -4,6 +4,7 @@
 #include "dialogos.h"
 #include "edicion.h"
 #include "errores.h"
+#include "temasayuda.h"
 #include "ventanas.h"
 #include "win1252.h"
 
@@ -80,7 +81,7 @@ FrmMac::FrmMac(Dialogos &dialogos, const QString &carpeta, const TextosMacros &m
     connect(gua, &QPushButton::clicked, this, &FrmMac::Guardar);
     connect(can, &QPushButton::clicked, this, &QDialog::reject);
     connect(ayu, &QPushButton::clicked, this, [this] {
-        emit PedirAyuda(881);
+        emit PedirAyuda(Tema::Macros);
         Text1_[0]->setFocus();
     });
     Text1_[0]->setFocus();

@@ -10,6 +10,7 @@
 #include "relojdearena.h"
 #include "resultados.h"
 #include "rutas.h"
+#include "temasayuda.h"
 #include "traslado.h"
 #include "variables.h"
 #include "ventanas.h"
@@ -192,7 +193,7 @@ FrmMovPre::FrmMovPre(Variables &v, Dialogos &dialogos, Modo modo, const Aparienc
     connect(CmdCop_, &QPushButton::clicked, this, &FrmMovPre::CmdCop);
     connect(cmdSal_, &QPushButton::clicked, this, &QDialog::reject);
     connect(CmdAyu_, &QPushButton::clicked, this,
-            [this] { emit PedirAyuda(modo_ == Modo::Mover ? 810 : 16); });
+            [this] { emit PedirAyuda(modo_ == Modo::Mover ? Tema::MoverPreguntas : Tema::CopiarPreguntas); });
 
     // Both lists open at their first Test, whatever the last command left in TestActual.
     v_.TestActual.clear();

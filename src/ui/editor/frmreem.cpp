@@ -2,6 +2,7 @@
 
 #include "catalogo.h"
 #include "dialogos.h"
+#include "temasayuda.h"
 #include "ventanas.h"
 #include "win1252.h"
 
@@ -128,7 +129,7 @@ FrmReem::FrmReem(Dialogos &dialogos, bool hayCuadroActivo,
     connect(cmdReeTod_, &QPushButton::clicked, this, [this] { Reemplazar(true); });
     connect(cmdCan, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdAyu, &QPushButton::clicked, this, [this] {
-        emit PedirAyuda(43);
+        emit PedirAyuda(Tema::BuscarReemplazar);
         txtBus_->setFocus();
     });
     txtBus_->setFocus();

@@ -7,6 +7,7 @@
 #include "frmexp.h"
 #include "frmresultexa.h"
 #include "relojdearena.h"
+#include "temasayuda.h"
 #include "textolimitado.h"
 #include "twips.h"
 #include "variables.h"
@@ -94,7 +95,7 @@ FrmExa::FrmExa(Variables &v, Dialogos &dialogos, const RelojMonotono &reloj, con
     MenEst_->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     MenEst_->setEnabled(false);
     herramientas->addSeparator();
-    QAction *ayuda = herramientas->addAction(CargarTexto(16), this, [this] { emit PedirAyuda(821); });
+    QAction *ayuda = herramientas->addAction(CargarTexto(16), this, [this] { emit PedirAyuda(Tema::RealizarExamen); });
     ayuda->setObjectName(QStringLiteral("MenAyu"));
     ayuda->setShortcut(QKeySequence(QStringLiteral("F1")));
 

@@ -5,6 +5,7 @@
 #include "dialogos.h"
 #include "errores.h"
 #include "frmmodcon.h"
+#include "temasayuda.h"
 #include "ventanas.h"
 
 #include <QDialogButtonBox>
@@ -55,7 +56,7 @@ FrmExador::FrmExador(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
     connect(camb, &QPushButton::clicked, this, &FrmExador::Cambiar);
     connect(can, &QPushButton::clicked, this, &QDialog::reject);
     connect(ayu, &QPushButton::clicked, this, [this] {
-        emit PedirAyuda(26);
+        emit PedirAyuda(Tema::ContrasenaExaminador);
         txtCon_->setFocus();
     });
     txtCon_->setFocus();

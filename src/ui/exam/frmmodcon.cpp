@@ -4,6 +4,7 @@
 #include "clave.h"
 #include "dialogos.h"
 #include "errores.h"
+#include "temasayuda.h"
 #include "ventanas.h"
 
 #include <QDialogButtonBox>
@@ -68,7 +69,7 @@ FrmModCon::FrmModCon(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
     connect(ace, &QPushButton::clicked, this, &FrmModCon::Aceptar);
     connect(can, &QPushButton::clicked, this, &QDialog::reject);
     connect(ayu, &QPushButton::clicked, this, [this] {
-        emit PedirAyuda(27);
+        emit PedirAyuda(Tema::CambiarContrasena);
         txtCon1_->setFocus();
     });
     txtCon1_->setFocus();

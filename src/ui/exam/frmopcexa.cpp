@@ -4,6 +4,7 @@
 #include "dialogos.h"
 #include "errores.h"
 #include "rutas.h"
+#include "temasayuda.h"
 #include "ventanas.h"
 
 #include <QCheckBox>
@@ -165,7 +166,7 @@ FrmOpcExa::FrmOpcExa(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
     ayu->setAutoDefault(false);
     connect(ace, &QPushButton::clicked, this, &FrmOpcExa::Aceptar);
     connect(can, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ayu, &QPushButton::clicked, this, [this] { emit PedirAyuda(811); });
+    connect(ayu, &QPushButton::clicked, this, [this] { emit PedirAyuda(Tema::ConfigurarExamen); });
 
     auto *l = new QVBoxLayout(this);
     TamanoFijo(this);

@@ -2,6 +2,7 @@
 
 #include "catalogo.h"
 #include "dialogos.h"
+#include "temasayuda.h"
 #include "titulovisible.h"
 #include "ventanas.h"
 
@@ -77,7 +78,7 @@ frmAju::frmAju(Dialogos &dialogos, const QString &ajuste, QWidget *padre)
     connect(ace, &QPushButton::clicked, this, &frmAju::Aceptar);
     connect(can, &QPushButton::clicked, this, &QDialog::reject);
     connect(ayu, &QPushButton::clicked, this, [this] {
-        emit PedirAyuda(45);
+        emit PedirAyuda(Tema::Imprimir);
         VScroll1_->setFocus();
     });
     VScroll1_->setFocus();

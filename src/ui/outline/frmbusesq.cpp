@@ -1,6 +1,7 @@
 #include "frmbusesq.h"
 
 #include "catalogo.h"
+#include "temasayuda.h"
 #include "titulovisible.h"
 #include "ventanas.h"
 
@@ -34,7 +35,7 @@ FrmBusEsq::FrmBusEsq(const QString &propuesto, QWidget *padre) : QDialog(padre, 
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ayu, &QPushButton::clicked, this, [this] {
-        emit PedirAyuda(978);
+        emit PedirAyuda(Tema::BuscarEsquema);
         TxtBus_->setFocus();
     });
 

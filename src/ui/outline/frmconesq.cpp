@@ -4,6 +4,7 @@
 #include "configuracion.h"
 #include "dialogos.h"
 #include "errores.h"
+#include "temasayuda.h"
 #include "titulovisible.h"
 #include "ventanas.h"
 
@@ -112,7 +113,7 @@ frmConEsq::frmConEsq(Dialogos &dialogos, QSettings &almacen, Aplicar aplicar, QW
     connect(ace, &QPushButton::clicked, this, &frmConEsq::cmdAce);
     connect(apl, &QPushButton::clicked, this, &frmConEsq::cmdApl);
     connect(can, &QPushButton::clicked, this, &frmConEsq::cmdCan);
-    connect(ayu, &QPushButton::clicked, this, [this] { emit PedirAyuda(28); });
+    connect(ayu, &QPushButton::clicked, this, [this] { emit PedirAyuda(Tema::ExportarDocumentos); });
 }
 
 void frmConEsq::cmdApl()

@@ -8,6 +8,7 @@
 #include "exportar.h"
 #include "frmconesq.h"
 #include "impresionesquema.h"
+#include "temasayuda.h"
 #include "twips.h"
 #include "variables.h"
 
@@ -329,7 +330,7 @@ void frmMain::CrearBarra()
     barra->addSeparator();
     NuevoBoton("Informacion", QStringLiteral("Información"), 9, [this] {
         if (ayuda_.Tema)
-            ayuda_.Tema(951);
+            ayuda_.Tema(Tema::Esquemas);
     });
     NuevoBoton("Ayuda", QStringLiteral("Ayuda"), 8, [this] { mnuHelpContents(); });
     NuevoBoton("Acerca", QStringLiteral("Acerca de"), 12, [this] { mnuHelpAbout(); });

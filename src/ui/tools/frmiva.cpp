@@ -3,6 +3,7 @@
 #include "catalogo.h"
 #include "dialogos.h"
 #include "iva.h"
+#include "temasayuda.h"
 #include "titulovisible.h"
 #include "ventanas.h"
 
@@ -123,7 +124,7 @@ FrmIva::FrmIva(Dialogos &dialogos, int porcentaje, QWidget *padre)
     connect(cmdNueOpe_, &QPushButton::clicked, this, &FrmIva::NuevaOperacion);
     connect(cmdSal_, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdAyu_, &QPushButton::clicked, this, [this] {
-        emit PedirAyuda(415);
+        emit PedirAyuda(Tema::CalculadoraIva);
         if (TextCantidad_->isEnabled())
             TextCantidad_->setFocus();
     });

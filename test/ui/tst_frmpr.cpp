@@ -88,7 +88,7 @@ void TstFrmPr::arranque_menusYBarra()
                                             "MenBusTex MenRepBus MenRee - MenSalPre MenSupPreEnEdi MenIns"));
     QCOMPARE(forma("menexamenes"), QStringLiteral("menexa MenOpcExa - MenHisExa - MenUsuSup"));
     QCOMPARE(forma("MenHerram"), QStringLiteral("MenAge - mencalend MenCalIni - MenExpDoc MenExpPre MenExpSolPR "
-                                               "MenExpExa - MenAbrDoc MenSelDoc - MenCopTot MenCopPar MenCarBac - "
+                                               "MenExpExa MenExpMoodle MenImpMoodle - MenAbrDoc MenSelDoc - MenCopTot MenCopPar MenCarBac - "
                                                "MenRes - MenConv"));
     QCOMPARE(forma("MenOpcion"), QStringLiteral("MenVerOrt - MenMac - mencal MenIva - MenCol MenFon MenConIni - "
                                                "MenDesSon"));

@@ -3,7 +3,9 @@
 #include "archivos.h"
 #include "errores.h"
 #include "guardado.h"
+#include "historialpreguntas.h"
 #include "listadoarchivos.h"
+#include "regpregunta.h"
 #include "resultados.h"
 #include "rutabackup.h"
 #include "rutas.h"
@@ -130,8 +132,25 @@ Restauracion RestaurarTest(const QString &carpetaDatos, const QString &test, con
         r.fallo = Fallo(ErrorArchivo::NombreIncorrecto, UnirRuta(carpetaDatos) + test);
         return r;
     }
-    if (const int e = GuardarArchivo(ruta, registros)) {
-        r.fallo = Fallo(e, ruta);
+    // Only a question that came back the same keeps its history; the rest start again.
+    QByteArray antes;
+    LeerEntero(ruta, &antes);
+    const auto pst = ReescribirHistorial(carpetaDatos, test, [&](HistorialPreguntas &h) {
+        constexpr qsizetype largo = RegPregunta::LongRegistro;
+        RecortarHistorial(h, int(qMin<qsizetype>(registros.size(), antes.size()) / largo));
+        for (size_t i = 0; i < h.size(); ++i) {
+            const qsizetype desde = qsizetype(i) * largo;
+            if (QByteArrayView(registros).sliced(desde, largo) != QByteArrayView(antes).sliced(desde, largo))
+                OlvidarEntrada(h, int(i));
+        }
+    });
+    // The history goes first: if the Test then fails, it has only forgotten some answers.
+    GuardadoConjunto conjunto;
+    if (pst)
+        conjunto.Anadir(pst->ruta, pst->datos);
+    conjunto.Anadir(ruta, registros);
+    if (const int e = conjunto.Guardar()) {
+        r.fallo = Fallo(e, conjunto.Fallido().isEmpty() ? ruta : conjunto.Fallido());
         return r;
     }
     r.testEscrito = true;

@@ -49,6 +49,7 @@ struct Restauracion {
 };
 // Puts a checked backup's records in place of Test `test` (or creates it), in one atomic
 // replace, then removes what described the old questions: N.con, N.dio and the Test's rows
-// of the results table. N.loo, dated counts only, stays. A failure before the Test is
+// of the results table. N.loo, dated counts only, stays. In the question history N.pst only
+// the questions that came back byte for byte keep their entries (written in the same step). A failure before the Test is
 // written changes nothing; one after it leaves the Test restored and says which file is left.
 Restauracion RestaurarTest(const QString &carpetaDatos, const QString &test, const QByteArray &registros);

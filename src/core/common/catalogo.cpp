@@ -473,7 +473,53 @@ constexpr Entrada kCatalogo[] = {
     // Agenda, continued (577-579).
     {577, "Tarjetas vCard sin ningún dato que la agenda pueda guardar, no añadidas: %1."},
     // Moodle interchange (580-609).
+    // Tests to and from the question banks of the learning platforms: GIFT, Aiken and Moodle XML.
+    {580, "E&xportar Test a Moodle..."},
+    {581, "&Importar preguntas de Moodle..."},
+    {582, "GIFT (*.gift);;Aiken (*.txt);;Moodle XML (*.xml)"},
+    {583, "Preguntas de Moodle (*.gift *.txt *.xml);;Todos los archivos (*)"},
+    {584, "Preguntas exportadas: %1. Archivo:"},
+    {585, "No se han exportado las preguntas %1: Moodle no admite una pregunta sin texto, sin respuesta correcta o sin respuestas falsas."},
+    {586, "Aiken no guarda explicaciones ni saltos de línea: las explicaciones no se han exportado y los saltos de línea son ahora espacios."},
+    {587, "El Test no tiene ninguna pregunta que se pueda exportar a Moodle."},
+    {588, "No es un archivo de preguntas: está vacío, contiene datos binarios o pasa de 64 MB."},
+    {589, "El archivo no está en UTF-8. Guárdelo con la codificación UTF-8 y vuelva a importarlo."},
+    {590, "El archivo no es un cuestionario de Moodle XML válido (línea %1)."},
+    {591, "El archivo XML declara un DTD o entidades, que no se admiten por seguridad."},
+    {592, "Arc&hivo:"},
+    {593, "E&xaminar..."},
+    {594, "Un Test &nuevo llamado:"},
+    {595, "Al final del Test &existente:"},
+    {596, "Se pueden importar %1 preguntas; se omiten %2."},
+    {597, "Línea %1: %2"},
+    {598, "se omite: no es de opción múltiple"},
+    {599, "se omite: no tiene exactamente una respuesta correcta"},
+    {600, "se omite: no tiene respuestas falsas"},
+    {601, "se omite: un texto pasa de 600 caracteres"},
+    {602, "se omite: tiene caracteres que un Test no puede guardar"},
+    {603, "se omite: está mal escrita"},
+    {604, "se omite: no cabe, un Test tiene como mucho 250 preguntas"},
+    {605, "se conservan solo las tres primeras respuestas falsas"},
+    {606, "faltan respuestas falsas: quedan vacías"},
+    {607, "se pierden los comentarios de cada respuesta"},
+    {608, "las comillas dobles se cambian por apóstrofos"},
+    {609, "Preguntas añadidas al Test %1: %2."},
     // Study panel (610-629).
+    {610, "Panel de estudio"},
+    {611, "Débiles"},
+    {612, "&Practicar"},
+    {613, "&Continuar"},
+    {614, "&Repasar falladas"},
+    {615, "Practicar las más &débiles"},
+    {616, "&Editar"},
+    {617, "E&stadística"},
+    {618, "El Test no tiene preguntas débiles."},
+    {619, "Practicar las más débiles"},
+    {620, "Último resultado"},
+    {621, "Por pregunta"},
+    {622, "Nº"},
+    {623, "Veces"},
+    {624, "Último fallo"},
     // Program start and command line (630-644).
     {630, "Uso: sabelotin [opciones]"},
     {631, "programa de estudio con Test de preguntas, exámenes, esquemas, agenda y calendario."},
@@ -489,7 +535,7 @@ constexpr Entrada kCatalogo[] = {
     {641, "no se puede crear"},
     {642, "es un archivo, no una carpeta"},
     {643, "no se puede escribir en ella"},
-    };
+};
 
 constexpr bool Ordenado()
 {

@@ -27,6 +27,9 @@ inline constexpr int Agenda = 902;
 inline constexpr int BuscarAgenda = 910;
 inline constexpr int Calendario = 950;
 inline constexpr int Esquemas = 951;
+inline constexpr int ImportarMoodle = 960;
+inline constexpr int ExportarMoodle = 961;
+inline constexpr int PanelEstudio = 962;
 inline constexpr int BuscarEsquema = 978;
 } // namespace Tema
 
@@ -59,5 +62,8 @@ inline constexpr TemaDeVentana kTemasDeVentanas[] = {
     {Tema::BuscarAgenda, "FrmBusAge"},
     {Tema::Calendario, "FrmCalend"},
     {Tema::Esquemas, "frmMain"},
+    {Tema::ImportarMoodle, "FrmImpMoodle"},
+    {Tema::ExportarMoodle, "exportar a Moodle (menú Herramientas)"},
+    {Tema::PanelEstudio, "panel de estudio de FrmPr"},
     {Tema::BuscarEsquema, "FrmBusEsq"},
 };

@@ -4,6 +4,7 @@
 #include "archivotest.h"
 #include "errores.h"
 #include "guardado.h"
+#include "historialpreguntas.h"
 #include "resultados.h"
 #include "rutas.h"
 #include "win1252.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -83,6 +85,24 @@ std::optional<ErrorEdicion> Reemplazar(const QString &ruta, const QByteArray &co
     return std::nullopt;
 }
 
+// The Test and its question history replaced together, so no question ever wears another's
+// history; a Test without a history to keep right is replaced alone.
+std::optional<ErrorEdicion> ReemplazarConHistorial(const QString &ruta, const QByteArray &contenido,
+                                                   const QString &nombre,
+                                                   const std::function<void(HistorialPreguntas &)> &cambio)
+{
+    const QFileInfo info(ruta);
+    const std::optional<HistorialReescrito> pst = ReescribirHistorial(info.path(), info.fileName(), cambio);
+    if (!pst)
+        return Reemplazar(ruta, contenido, nombre);
+    GuardadoConjunto conjunto;
+    conjunto.Anadir(ruta, contenido);
+    conjunto.Anadir(pst->ruta, pst->datos);
+    if (const int e = conjunto.Guardar())
+        return ErrorEdicion{e, conjunto.Fallido() == ruta ? nombre : QFileInfo(pst->ruta).fileName()};
+    return std::nullopt;
+}
+
 } // namespace
 
 bool PreguntaCambiada(const RegPregunta &guardada, const RegPregunta &pantalla)
@@ -137,10 +157,15 @@ std::optional<ErrorEdicion> GuardarPregunta(const QString &rutaTest, int k, cons
     // takes the place of a partial last record, which is no question.
     const QByteArray bytes = reg.ABytes();
     const qint64 inicio = qint64(k - 1) * kLongRegistro;
-    if (k == cuenta + 1)
+    const bool anadida = k == cuenta + 1;
+    if (anadida)
         datos.truncate(inicio);
     datos.replace(inicio, qMin<qint64>(kLongRegistro, datos.size() - inicio), bytes);
-    return Reemplazar(ruta, datos, nombre);
+    if (!anadida)
+        return Reemplazar(ruta, datos, nombre);
+    // A new question starts without history, even where a stale one outlived a shorter Test.
+    return ReemplazarConHistorial(ruta, datos, nombre,
+                                  [cuenta](HistorialPreguntas &h) { RecortarHistorial(h, int(cuenta)); });
 }
 
 std::optional<ErrorEdicion> PrepararTestParaEditar(const QString &rutaTest)
@@ -192,7 +217,8 @@ std::optional<ErrorEdicion> SuprimirPregunta(const QString &rutaTest, int n)
     nuevo.reserve((cuenta - 1) * kLongRegistro);
     nuevo.append(datos.constData(), (n - 1) * kLongRegistro);
     nuevo.append(datos.constData() + n * kLongRegistro, (cuenta - n) * kLongRegistro);
-    return Reemplazar(ruta, nuevo, nombre);
+    // The later questions move down one, and their history with them.
+    return ReemplazarConHistorial(ruta, nuevo, nombre, [n](HistorialPreguntas &h) { SuprimirEntrada(h, n - 1); });
 }
 
 std::optional<ErrorEdicion> OlvidarResultados(const QString &carpeta, const QString &test)
@@ -212,6 +238,9 @@ std::optional<ErrorEdicion> CrearTest(const QString &carpeta, const QString &nom
         return ErrorEdicion{ErrorArchivo::NombreIncorrecto, archivo};
     if (ExisteEnCarpeta(carpeta, archivo))
         return ErrorEdicion{kYaExiste, archivo};
+    // A history left by a Test of the same name deleted from outside would fall on the new one.
+    if (auto fallo = BorrarSiExiste(carpeta, nombre + QStringLiteral(".pst")))
+        return fallo;
 
     // NewOnly: a file that appeared since the check is never replaced.
     QFile f(ruta);
@@ -256,7 +285,7 @@ std::optional<ErrorEdicion> BorrarTest(const QString &carpeta, const QString &te
     errno = 0;
     if (!f.remove())
         return Fallo(f, errno, test);
-    if (auto fallo = BorrarCompaneros(carpeta, test, {".dio", ".doc", ".loo", ".con"}))
+    if (auto fallo = BorrarCompaneros(carpeta, test, {".dio", ".doc", ".loo", ".con", ".pst"}))
         return fallo;
     return QuitarDeRejilla(carpeta, test);
 }

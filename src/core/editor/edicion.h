@@ -25,10 +25,12 @@ struct ErrorEdicion {
 };
 
 // Writes record k (1..count), or appends it when k is count + 1, by replacing the whole Test
-// atomically: a failure or a crash leaves the Test as it was, never a torn record.
+// atomically: a failure or a crash leaves the Test as it was, never a torn record. An appended
+// question starts without history in N.pst (written in the same step).
 std::optional<ErrorEdicion> GuardarPregunta(const QString &rutaTest, int k, const RegPregunta &reg);
 
-// Removes question n (1..count) by one atomic rewrite of the Test. Count 1 is refused by the
+// Removes question n (1..count) by one atomic rewrite of the Test; the question history N.pst
+// loses its entry and the later ones move down, in the same step. Count 1 is refused by the
 // caller; here it is an error 52 and nothing changes.
 std::optional<ErrorEdicion> SuprimirPregunta(const QString &rutaTest, int n);
 
@@ -41,10 +43,11 @@ std::optional<ErrorEdicion> PrepararTestParaEditar(const QString &rutaTest);
 // rows from the results table. A missing table is error 53 on "Rejilla.dio".
 std::optional<ErrorEdicion> OlvidarResultados(const QString &carpeta, const QString &test);
 
-// A new Test N.prg holding one blank question; refuses to replace an existing file.
+// A new Test N.prg holding one blank question; refuses to replace an existing file. A stray
+// N.pst of an earlier Test of that name is deleted first.
 std::optional<ErrorEdicion> CrearTest(const QString &carpeta, const QString &nombre);
 
-// Deletes the Test file and N.dio, N.doc, N.loo, N.con, then the Test's rows in the table.
+// Deletes the Test file and N.dio, N.doc, N.loo, N.con, N.pst, then the Test's rows in the table.
 std::optional<ErrorEdicion> BorrarTest(const QString &carpeta, const QString &test);
 
 // Name of a new Test, as typed.

@@ -3,6 +3,7 @@
 #include "aleatorio.h"
 #include "errores.h"
 #include "guardado.h"
+#include "historialpreguntas.h"
 #include "regpregunta.h"
 #include "rutas.h"
 
@@ -84,6 +85,7 @@ ResultadoFalsas GenerarRespuestasFalsas(const QString &rutaTest, FuenteAleatoria
     azar.Sembrar();
     std::vector<int> otras;
     otras.reserve(size_t(cuenta));
+    std::vector<int> distintas; // questions whose answers really changed
     for (int i = 0; i < cuenta; ++i) {
         const QString &propia = claves[size_t(i)];
         otras.clear();
@@ -115,12 +117,23 @@ ResultadoFalsas GenerarRespuestasFalsas(const QString &rutaTest, FuenteAleatoria
             std::memcpy(datos.data() + hacia, original.constData() + desde, size_t(kCampo));
         }
         ++r.cambiadas;
+        if (std::memcmp(datos.constData() + i * kLong, original.constData() + i * kLong, size_t(kLong)) != 0)
+            distintas.push_back(i);
     }
 
     if (datos == original)
         return r;
-    if (const int e = GuardarArchivo(ruta, datos))
-        return Fallo(e, nombre);
+    // With new wrong answers a question is a new one to the student: its history starts again.
+    const auto pst = ReescribirHistorial(info.path(), real, [&](HistorialPreguntas &h) {
+        for (const int i : distintas)
+            OlvidarEntrada(h, i);
+    });
+    GuardadoConjunto conjunto;
+    conjunto.Anadir(ruta, datos);
+    if (pst)
+        conjunto.Anadir(pst->ruta, pst->datos);
+    if (const int e = conjunto.Guardar())
+        return Fallo(e, conjunto.Fallido() == ruta || !pst ? nombre : QFileInfo(pst->ruta).fileName());
     return r;
 }
 

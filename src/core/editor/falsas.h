@@ -27,7 +27,8 @@ struct ResultadoFalsas {
 // Fills Falsa1..Falsa3 of every question with the right answers of three other questions
 // drawn at random: never its own right answer, never twice the same, never an empty one
 // (compared without trailing blanks and without regard to case). Every other byte of the Test
-// stays as it was, and so do the question numbers and the results that name them. The Test
+// stays as it was, and so do the question numbers and the results that name them; the
+// history in N.pst of each question whose answers changed starts again (same atomic step). The Test
 // is named by its full path; its file name is found without regard to case.
 ResultadoFalsas GenerarRespuestasFalsas(const QString &rutaTest, FuenteAleatoria &azar);
 

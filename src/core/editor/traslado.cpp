@@ -2,6 +2,7 @@
 
 #include "errores.h"
 #include "guardado.h"
+#include "historialpreguntas.h"
 #include "listadoarchivos.h"
 #include "resultados.h"
 #include "rutas.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -121,11 +123,89 @@ std::optional<ErrorEdicion> Olvidar(const QString &carpeta, const QStringList &n
     return primero;
 }
 
+// A Test's question history as a transfer leaves it: `ruta` empty when nothing changes.
+struct HistorialNuevo {
+    QString ruta;
+    QByteArray datos;
+    bool existia = false;   // a file was there before (its bytes in `antes`)
+    QByteArray antes;
+};
+
+HistorialNuevo Historial(const QString &carpeta, const TestLeido &t,
+                         const std::function<bool(HistorialPreguntas &)> &cambio)
+{
+    HistorialNuevo r;
+    const QString nombre = NombreHistorialPreguntas(t.real);
+    const QString ruta = RutaEnCarpeta(carpeta, nombre);
+    if (ruta.isEmpty())
+        return r;
+    QFile f(ruta);
+    if (f.open(QIODevice::ReadOnly)) {
+        r.existia = true;
+        r.antes = f.readAll();
+    }
+    bool valida = false;
+    HistorialPreguntas h = LeerHistorialPreguntas(carpeta, t.real, int(t.cuenta), &valida);
+    const QByteArray canonica = EscribirHistorialPreguntas(h);
+    const bool util = cambio(h);
+    const QByteArray datos = EscribirHistorialPreguntas(h);
+    // Written when it changed, or when a carried entry needs a file the Test did not have.
+    if ((valida && (datos != canonica || canonica != r.antes)) || (!valida && util)) {
+        r.ruta = ruta;
+        r.datos = datos;
+    }
+    return r;
+}
+
+HistoriaPregunta EntradaDe(const QString &carpeta, const TestLeido &o, int numero)
+{
+    const HistorialPreguntas h = LeerHistorialPreguntas(carpeta, o.real, int(o.cuenta));
+    return size_t(numero - 1) < h.size() ? h[size_t(numero - 1)] : HistoriaPregunta();
+}
+
+// The destination's history with the new last question: what lay past its end is stale, and
+// a moved question brings its own entry.
+HistorialNuevo HistorialDestino(const QString &carpeta, const TestLeido &d, const HistoriaPregunta &traida)
+{
+    return Historial(carpeta, d, [&](HistorialPreguntas &h) {
+        RecortarHistorial(h, int(d.cuenta));
+        if (traida.Vacia())
+            return false;
+        h.resize(size_t(d.cuenta) + 1);
+        h.back() = traida;
+        return true;
+    });
+}
+
+void Anadir(GuardadoConjunto &conjunto, const HistorialNuevo &h)
+{
+    if (!h.ruta.isEmpty())
+        conjunto.Anadir(h.ruta, h.datos);
+}
+
 // The destination written back as it was, when the source could not follow. If even that
 // fails the question is in both Tests: one too many, never one lost.
-void Deshacer(const TestLeido &d)
+void Deshacer(const TestLeido &d, const HistorialNuevo &h = HistorialNuevo())
 {
     GuardarArchivo(d.ruta, d.datos);
+    if (h.ruta.isEmpty())
+        return;
+    if (h.existia)
+        GuardarArchivo(h.ruta, h.antes);
+    else
+        QFile::remove(h.ruta);
+}
+
+// The Test and its history replaced together; the error names the file that failed.
+int GuardarConHistorial(const QString &ruta, const QByteArray &datos, const HistorialNuevo &h, QString *fallido)
+{
+    GuardadoConjunto conjunto;
+    conjunto.Anadir(ruta, datos);
+    Anadir(conjunto, h);
+    const int e = conjunto.Guardar();
+    if (fallido)
+        *fallido = conjunto.Fallido();
+    return e;
 }
 
 bool Contiene(const QString &ruta, const QByteArray &esperado)
@@ -142,7 +222,9 @@ ResultadoTraslado CopiarPregunta(const QString &carpeta, const QString &origen, 
     TestLeido o, d;
     if (auto r = Preparar(carpeta, origen, numero, destino, &o, &d))
         return *r;
-    if (const int e = GuardarArchivo(d.ruta, ConPreguntaAlFinal(d, o, numero)))
+    // A copy is a new question of the destination: it starts without history.
+    if (const int e = GuardarConHistorial(d.ruta, ConPreguntaAlFinal(d, o, numero),
+                                          HistorialDestino(carpeta, d, HistoriaPregunta()), nullptr))
         return Resultado(Caso::Fallo, e, destino);
     return Resultado(Caso::Hecho);
 }
@@ -155,16 +237,18 @@ ResultadoTraslado MoverPregunta(const QString &carpeta, const QString &origen, i
         return *r;
     const QByteArray nuevoDestino = ConPreguntaAlFinal(d, o, numero);
     const QStringList nombres = NombresDeResultados(o);
+    // The question takes its history with it.
+    const HistorialNuevo historialDestino = HistorialDestino(carpeta, d, EntradaDe(carpeta, o, numero));
 
     if (o.cuenta == 1) {
         // No Test is left without questions: the question arrives first, then its Test goes.
-        if (const int e = GuardarArchivo(d.ruta, nuevoDestino))
+        if (const int e = GuardarConHistorial(d.ruta, nuevoDestino, historialDestino, nullptr))
             return Resultado(Caso::Fallo, e, destino);
         // By its own file name: the chooser's spelling could name a case variant beside it.
         ResultadoTraslado r = Resultado(Caso::Hecho);
         if (auto f = BorrarTest(carpeta, o.real)) {
             if (QFileInfo::exists(o.ruta)) {
-                Deshacer(d);
+                Deshacer(d, historialDestino);
                 return Resultado(Caso::Fallo, f->error, origen);
             }
             r.falloResultados = f;
@@ -179,13 +263,20 @@ ResultadoTraslado MoverPregunta(const QString &carpeta, const QString &origen, i
 
     // Both written aside first; the destination replaces its file first, so a crash between
     // the two leaves the question twice rather than nowhere.
+    const HistorialNuevo historialOrigen = Historial(carpeta, o, [numero](HistorialPreguntas &h) {
+        SuprimirEntrada(h, numero - 1);
+        return false;
+    });
     GuardadoConjunto conjunto;
     conjunto.Anadir(d.ruta, nuevoDestino);
+    Anadir(conjunto, historialDestino);
     conjunto.Anadir(o.ruta, SinPregunta(o, numero));
+    Anadir(conjunto, historialOrigen);
     if (const int e = conjunto.Guardar()) {
-        const bool enOrigen = conjunto.Fallido() == o.ruta;
-        if (enOrigen && Contiene(d.ruta, nuevoDestino))
-            Deshacer(d);
+        // Past the source's own file the question has left it: the destination keeps it.
+        if (conjunto.Fallido() == o.ruta && Contiene(d.ruta, nuevoDestino))
+            Deshacer(d, historialDestino);
+        const bool enOrigen = conjunto.Fallido() == o.ruta || conjunto.Fallido() == historialOrigen.ruta;
         return Resultado(Caso::Fallo, e, enOrigen ? origen : destino);
     }
     // The numbers after the question shifted down: results that name them no longer apply.

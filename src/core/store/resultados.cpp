@@ -5,6 +5,7 @@
 #include "configuracion.h"
 #include "errores.h"
 #include "guardado.h"
+#include "regpregunta.h"
 #include "rutas.h"
 
 #include <QFile>
@@ -143,6 +144,25 @@ QByteArray SinLineaParcial(QByteArray datos)
     }
     datos.truncate(datos.lastIndexOf('\n') + 1);
     return datos;
+}
+
+// The run's answers added to the Test's question history; std::nullopt when the Test has no
+// question they could name (gone, or empty).
+std::optional<QByteArray> HistorialConRespuestas(const QString &carpeta, const QString &test,
+                                                 const std::vector<RespuestaPregunta> &respuestas,
+                                                 const QDateTime &momento)
+{
+    const QString real = ResolverNombre(carpeta, test);
+    if (real.isEmpty())
+        return std::nullopt;
+    const int numPreguntas = int(qMin<qint64>(QFileInfo(UnirRuta(carpeta) + real).size() / RegPregunta::LongRegistro,
+                                              INT_MAX));
+    if (numPreguntas <= 0)
+        return std::nullopt;
+    // A damaged or foreign file is not trusted: the history starts again from this run.
+    HistorialPreguntas h = LeerHistorialPreguntas(carpeta, test, numPreguntas);
+    AnotarRespuestas(h, respuestas, numPreguntas, momento);
+    return EscribirHistorialPreguntas(h);
 }
 
 struct Destino {
@@ -284,7 +304,25 @@ std::optional<FalloEscritura> RegistrarEjecucion(const QString &carpeta, const E
     if (e.ordinaria)
         destinos.push_back(
             {base + QStringLiteral(".con"), QByteArray::number(e.numPregActual) + "\r\n"});
+    if (!e.respuestas.empty()) {
+        if (auto pst = HistorialConRespuestas(carpeta, e.test, e.respuestas, e.momento))
+            destinos.push_back({NombreHistorialPreguntas(e.test), *pst});
+    }
     destinos.push_back({kRejilla, rejilla});
+    return EscribirTodos(carpeta, destinos);
+}
+
+std::optional<FalloEscritura> RegistrarRepaso(const QString &carpeta, const QString &test,
+                                              const std::vector<RespuestaPregunta> &respuestas,
+                                              const QDateTime &momento)
+{
+    if (respuestas.empty() || NombreSinExtension(test).isEmpty() || !NombreAdmisible(test))
+        return std::nullopt;
+    const auto pst = HistorialConRespuestas(carpeta, test, respuestas, momento);
+    if (!pst)
+        return std::nullopt;
+    std::vector<Destino> destinos;
+    destinos.push_back({NombreHistorialPreguntas(test), *pst});
     return EscribirTodos(carpeta, destinos);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "historialpreguntas.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -43,6 +45,8 @@ struct Ejecucion {
     std::vector<int> listaFalladas;   // failed questions counted from 0, in the order failed
     QDateTime momento;
     bool ordinaria = true;       // an ordinary run writes the continue marker
+    // Each answer given, in order; with none the questions' history (N.pst) is left alone.
+    std::vector<RespuestaPregunta> respuestas;
 };
 
 struct FalloEscritura {
@@ -54,6 +58,12 @@ struct FalloEscritura {
 // files first, then each replaces its file, the table last because the review trusts it.
 // A failure leaves the old files whole.
 std::optional<FalloEscritura> RegistrarEjecucion(const QString &carpeta, const Ejecucion &e);
+
+// A review of failed questions is not a run, but each question it asked remembers the answer:
+// N.pst alone is rewritten, safely. Nothing to do without answers.
+std::optional<FalloEscritura> RegistrarRepaso(const QString &carpeta, const QString &test,
+                                              const std::vector<RespuestaPregunta> &respuestas,
+                                              const QDateTime &momento);
 
 // The bytes each file receives (exposed for tests and the benchmark).
 QByteArray ContenidoFalladas(const Ejecucion &e);

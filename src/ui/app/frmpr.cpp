@@ -12,6 +12,7 @@
 #include "frmayuda.h"
 #include "imprimir.h"
 #include "ordenescopias.h"
+#include "panelestudio.h"
 #include "textolimitado.h"
 #include "twips.h"
 #include "rutas.h"
@@ -62,6 +63,7 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
         v_, dialogos_, almacen_, AyudaEsquemas{AyudaEnTema(), [this] { Mencon(); }, [this] { MenBus(); }}, this);
     CrearMenus();
     CrearBarra();
+    CrearPanel();
 
     StbBarMen_ = new QLabel(CargarTexto(351));
     StbBarMen_->setObjectName(QStringLiteral("StbBarMen"));
@@ -257,6 +259,7 @@ void FrmPr::OcultarCuadros()
     Accion(QStringLiteral("MenHerram"))->setEnabled(v_.ModoProfesor);
     Accion(QStringLiteral("MenEdn"))->setEnabled(v_.ModoProfesor);
     SincronizarBarra();
+    RefrescarPanel();
 }
 
 void FrmPr::MostrarCuadros()
@@ -274,6 +277,8 @@ void FrmPr::MostrarCuadros()
     CmdSalir_->show();
     BotonesVerdes();
     tlbpr_->hide();
+    if (panel_)
+        panel_->hide();
     PonerFondoVentana(QApplication::palette().color(QPalette::Button));
     SincronizarBarra();
     Dimensiones();

@@ -4,6 +4,7 @@
 #include "configuracion.h"
 #include "examen.h"
 #include "frmayuda.h"
+#include "historialpreguntas.h"
 #include "sesionpractica.h"
 #include "sonido.h"
 
@@ -13,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Dialogos;
 class EditorTest;
@@ -22,6 +24,7 @@ class OrdenesEsquemas;
 class FrmImpPre;
 class OrdenesCopias;
 class OrdenesExportar;
+class PanelEstudio;
 class OrdenesImprimir;
 class FuenteAleatoria;
 class QAction;
@@ -55,6 +58,8 @@ public:
     const Apariencia &AparienciaActual() const { return apariencia_; }
     FrmAyuda *Ayuda() const { return ayuda_; }
     const Sonido &Sonidos() const { return sonido_; }
+    // The study panel of the idle look.
+    PanelEstudio *Panel() const { return panel_; }
 
     void MostrarCuadros();
     void OcultarCuadros();
@@ -68,6 +73,8 @@ public:
     void MenConSes();
     void MenRepFal();
     void MenHis();
+    // A recorded run over the Test's weak questions, weakest first.
+    void PracticarDebiles(const QString &test);
     void SacarNuevaPreg();
     void SacarPregFalladas();
     void Responder(int indice);
@@ -136,6 +143,12 @@ private:
     void EmpezarPractica(int desde);
     void TerminarPractica();
     void VolverAInactivo();
+    void CrearPanel();
+    void OrdenPanel(int orden, const QString &test);
+    void RefrescarPanel();
+    void SacarPregDebil();
+    void EmpezarRepaso(const QStringList &fila);
+    void TerminarRepaso();
     bool AbrirAyuda();
     void PistaCampo(QObject *o);
     QString LineaPregunta(int textoInicial, const QString &archivo) const;
@@ -170,6 +183,12 @@ private:
     bool respondida_ = false;
     bool repasoFalladas_ = false;
     int indiceRepaso_ = 0;
+    // Every answer of the run or review, for the questions' history.
+    std::vector<RespuestaPregunta> respuestas_;
+    bool practicaDebiles_ = false;
+    std::vector<int> ordenDebiles_;
+    int indiceDebil_ = 0;
+    PanelEstudio *panel_ = nullptr;
 
     QWidget *area_ = nullptr;
     QToolBar *tlbpr_ = nullptr;

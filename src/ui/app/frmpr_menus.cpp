@@ -12,6 +12,7 @@
 #include "ordenesesquemas.h"
 #include "ordenescalendario.h"
 #include "ordenesiva.h"
+#include "ordenesmoodle.h"
 #include "frmmibas.h"
 #include "ordenesagenda.h"
 #include "variables.h"
@@ -169,6 +170,10 @@ void FrmPr::CrearMenus()
     NuevaAccion(h, "MenExpPre", CargarTexto(10), nullptr, [this] { exportar_->MenExpPre(); });
     NuevaAccion(h, "MenExpSolPR", CargarTexto(243), nullptr, [this] { exportar_->MenExpSolPR(); });
     NuevaAccion(h, "MenExpExa", CargarTexto(215), nullptr, [this] { exportar_->MenExpExa(); });
+    NuevaAccion(h, "MenExpMoodle", CargarTexto(TextoMenuExportarMoodle), nullptr,
+                [this] { OrdenesMoodle(v_, dialogos_, AyudaEnTema(), this).MenExpMoodle(); });
+    NuevaAccion(h, "MenImpMoodle", CargarTexto(TextoMenuImportarMoodle), nullptr,
+                [this] { OrdenesMoodle(v_, dialogos_, AyudaEnTema(), this, [this] { RefrescarPanel(); }).MenImpMoodle(); });
     h->addSeparator();
     NuevaAccion(h, "MenAbrDoc", CargarTexto(123), "Ctrl+A", [this] { exportar_->MenAbrDoc(); });
     NuevaAccion(h, "MenSelDoc", CargarTexto(128), nullptr, [this] { exportar_->funSelDoc(); });

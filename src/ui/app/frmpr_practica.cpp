@@ -54,6 +54,7 @@ void FrmPr::EmpezarPractica(int desde)
 {
     MostrarBotonesRespuesta();
     sesion_.Empezar(desde);
+    respuestas_.clear();
     repasoFalladas_ = false;
     indiceRepaso_ = 0;
     respondida_ = false;
@@ -72,6 +73,10 @@ void FrmPr::PonerPregunta()
 
 void FrmPr::SacarNuevaPreg()
 {
+    if (practicaDebiles_) {
+        SacarPregDebil();
+        return;
+    }
     CmdSiguienteP_->setEnabled(false);
     CmdSiguienteP_->hide();
     cmdExp_->setEnabled(false);
@@ -111,6 +116,7 @@ void FrmPr::Responder(int i)
     ColorBoton(cmdabcd_[size_t(v_.PosCorrecta - 1)], Qt::blue);
 
     const bool acierto = sesion_.EsCorrecta(i);
+    respuestas_.push_back({v_.NumPregActual - 1, acierto});
     if (!v_.SonidoDesactivado)
         sonido_.Reproducir(RutaEnCarpeta(v_.CarpetaDatos,
                                          acierto ? QStringLiteral("Sabelot1.wav") : QStringLiteral("Sabelot2.wav")));
@@ -157,7 +163,7 @@ void FrmPr::CmdSiguienteP()
         } else {
             dialogos_.Mensaje(this, CargarTexto(14));
             indiceRepaso_ = 0;
-            VolverAInactivo();
+            TerminarRepaso();
         }
     }
 }
@@ -198,8 +204,9 @@ void FrmPr::CmdExp()
 
 void FrmPr::VolverAInactivo()
 {
-    OcultarCuadros();
+    practicaDebiles_ = false;
     estado_ = Inactivo;
+    OcultarCuadros();
     respondida_ = false;
     CmdSiguienteP_->setEnabled(false);
     CmdSiguienteP_->hide();
@@ -221,10 +228,16 @@ void FrmPr::TerminarPractica()
     e.falladas = v_.NumFalladas;
     e.listaFalladas = v_.Falladas;
     e.momento = QDateTime::currentDateTime();
+    e.respuestas = std::move(respuestas_);
+    respuestas_.clear();
+    // The weakest-first run is out of order: "Continuar" keeps its place in the Test.
+    e.ordinaria = !practicaDebiles_;
+    practicaDebiles_ = false;
     VolverAInactivo();
     // Recorded without a word: the statistics show it.
     if (const auto fallo = RegistrarEjecucion(v_.CarpetaDatos, e))
         dialogos_.FinDelPrograma(this, MensajeFinPorApertura(fallo->error, fallo->archivo));
+    RefrescarPanel();
 }
 
 void FrmPr::MenRepFal()
@@ -241,7 +254,11 @@ void FrmPr::MenRepFal()
         v_.UltimoTest.clear();
         return;
     }
-    const QStringList &fila = dlg.Elegida();
+    EmpezarRepaso(dlg.Elegida());
+}
+
+void FrmPr::EmpezarRepaso(const QStringList &fila)
+{
     v_.TestActual = fila[0];
     v_.UltimoTest = v_.TestActual;
     v_.NumContestadas = NumeroDeCampo(fila[1]);
@@ -265,6 +282,8 @@ void FrmPr::MenRepFal()
         return;
     }
     MostrarBotonesRespuesta();
+    respuestas_.clear();
+    practicaDebiles_ = false;
     repasoFalladas_ = true;
     indiceRepaso_ = 0;
     respondida_ = false;
@@ -293,6 +312,9 @@ void FrmPr::CmdSalir()
     case TestNuevo:
     case Edicion:
         editor_->Salir();
+        break;
+    case RepasoFallos:
+        TerminarRepaso();
         break;
     default:
         VolverAInactivo();

@@ -1,0 +1,300 @@
+#include "panelestudio.h"
+
+#include "catalogo.h"
+#include "historialpreguntas.h"
+#include "listadoarchivos.h"
+#include "regpregunta.h"
+#include "resultados.h"
+#include "variables.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSet>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The hit % as a small bar beside its number.
+class BarraPct : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &opcion, const QModelIndex &i) const override
+    {
+        QStyledItemDelegate::paint(p, opcion, i);
+        const QVariant v = i.data(Qt::UserRole);
+        if (!v.isValid())
+            return;
+        const int pct = qBound(0, v.toInt(), 100);
+        const QRect r = opcion.rect.adjusted(opcion.rect.width() / 2, opcion.rect.height() / 3, -4,
+                                             -opcion.rect.height() / 3);
+        p->save();
+        p->setPen(opcion.palette.color(QPalette::Mid));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(r.adjusted(0, 0, -1, -1));
+        p->fillRect(QRect(r.left(), r.top(), r.width() * pct / 100, r.height()),
+                    pct >= 50 ? QColor(Qt::blue) : QColor(Qt::red));
+        p->restore();
+    }
+};
+
+} // namespace
+
+ModeloPanel::ModeloPanel(QObject *padre) : QAbstractTableModel(padre) {}
+
+void ModeloPanel::Cargar(const QString &carpeta)
+{
+    beginResetModel();
+    filas_.clear();
+    // One listing gives the Tests, their sizes and which of them have a question history.
+    const QFileInfoList archivos = QDir(carpeta).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    QSet<QString> conHistorial;
+    for (const QFileInfo &i : archivos) {
+        if (i.fileName().endsWith(QStringLiteral(".pst"), Qt::CaseInsensitive))
+            conHistorial.insert(i.completeBaseName().toLower());
+    }
+    QHash<QString, QStringList> resultados;
+    for (const QStringList &f : LeerRejilla(carpeta))
+        resultados.insert(f.first().toLower(), f); // the latest row of a Test wins
+
+    QSet<QString> vistos;
+    for (const QFileInfo &i : archivos) {
+        const QString nombre = i.fileName();
+        if (nombre.size() <= 4 || !nombre.endsWith(QStringLiteral(".prg"), Qt::CaseInsensitive))
+            continue;
+        FilaPanel f;
+        f.mostrado = NombreMostrado(nombre);
+        f.test = f.mostrado + QStringLiteral(".prg");
+        // Two files that differ only in case are one Test to the chooser.
+        if (vistos.contains(f.test.toLower()))
+            continue;
+        vistos.insert(f.test.toLower());
+        f.preguntas = int(qMin<qint64>(i.size() / RegPregunta::LongRegistro, 1 << 20));
+        if (const auto r = resultados.constFind(f.test.toLower()); r != resultados.constEnd()) {
+            const QStringList &c = *r;
+            f.conResultado = true;
+            f.contestadas = NumeroDeCampo(c[1]);
+            f.aciertos = NumeroDeCampo(c[2]);
+            f.pctAciertos = NumeroDeCampo(c[3]);
+            f.fallos = NumeroDeCampo(c[4]);
+            f.fecha = c[6];
+            f.hora = c[7];
+        }
+        if (conHistorial.contains(i.completeBaseName().toLower()))
+            f.debiles = ContarDebiles(LeerHistorialPreguntas(carpeta, nombre, f.preguntas));
+        filas_.append(f);
+    }
+    std::stable_sort(filas_.begin(), filas_.end(), [](const FilaPanel &a, const FilaPanel &b) {
+        return a.mostrado.compare(b.mostrado, Qt::CaseInsensitive) < 0;
+    });
+    endResetModel();
+}
+
+int ModeloPanel::rowCount(const QModelIndex &padre) const
+{
+    return padre.isValid() ? 0 : int(filas_.size());
+}
+
+int ModeloPanel::columnCount(const QModelIndex &padre) const
+{
+    return padre.isValid() ? 0 : NumColumnas;
+}
+
+QVariant ModeloPanel::data(const QModelIndex &indice, int rol) const
+{
+    if (!indice.isValid() || indice.row() >= filas_.size())
+        return {};
+    const FilaPanel &f = filas_[indice.row()];
+    if (rol == Qt::TextAlignmentRole && indice.column() != ColTest)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (rol == Qt::UserRole && indice.column() == ColPct && f.conResultado)
+        return f.pctAciertos;
+    if (rol != Qt::DisplayRole && rol != Qt::AccessibleTextRole)
+        return {};
+    const QString nada = QStringLiteral("—");
+    switch (indice.column()) {
+    case ColTest:
+        return f.mostrado;
+    case ColPreguntas:
+        return f.preguntas;
+    case ColFecha:
+        return f.conResultado ? f.fecha + QLatin1Char(' ') + f.hora : nada;
+    case ColAciertos:
+        return f.conResultado ? QVariant(f.aciertos) : QVariant(nada);
+    case ColFallos:
+        return f.conResultado ? QVariant(f.fallos) : QVariant(nada);
+    case ColPct:
+        return f.conResultado ? QString::number(f.pctAciertos) + QStringLiteral(" %") : nada;
+    case ColDebiles:
+        return f.debiles;
+    default:
+        return {};
+    }
+}
+
+QVariant ModeloPanel::headerData(int seccion, Qt::Orientation o, int rol) const
+{
+    if (o != Qt::Horizontal || rol != Qt::DisplayRole)
+        return {};
+    switch (seccion) {
+    case ColTest:
+        return CargarTexto(82).remove(QLatin1Char(':'));
+    case ColPreguntas:
+        return CargarTexto(109);
+    case ColFecha:
+        return CargarTexto(TextoUltimoResultado);
+    case ColAciertos:
+        return CargarTexto(53);
+    case ColFallos:
+        return CargarTexto(54);
+    case ColPct:
+        return QStringLiteral("%");
+    case ColDebiles:
+        return CargarTexto(TextoDebiles);
+    default:
+        return {};
+    }
+}
+
+PanelEstudio::PanelEstudio(const Variables &v, QWidget *padre) : QWidget(padre), v_(v)
+{
+    setObjectName(QStringLiteral("PanelEstudio"));
+    modelo_ = new ModeloPanel(this);
+    LblPanel_ = new QLabel(CargarTexto(TextoPanelEstudio), this);
+    LblPanel_->setObjectName(QStringLiteral("LblPanel"));
+    QFont negrita = LblPanel_->font();
+    negrita.setBold(true);
+    negrita.setPointSizeF(negrita.pointSizeF() * 1.2);
+    LblPanel_->setFont(negrita);
+
+    GrdPanel_ = new QTableView(this);
+    GrdPanel_->setObjectName(QStringLiteral("GrdPanel"));
+    GrdPanel_->setModel(modelo_);
+    GrdPanel_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GrdPanel_->setSelectionMode(QAbstractItemView::SingleSelection);
+    GrdPanel_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GrdPanel_->setTabKeyNavigation(false);
+    GrdPanel_->setAlternatingRowColors(true);
+    GrdPanel_->verticalHeader()->hide();
+    GrdPanel_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    GrdPanel_->horizontalHeader()->setSectionResizeMode(ModeloPanel::ColTest, QHeaderView::Stretch);
+    GrdPanel_->horizontalHeader()->setMinimumSectionSize(60);
+    GrdPanel_->setItemDelegateForColumn(ModeloPanel::ColPct, new BarraPct(GrdPanel_));
+    GrdPanel_->installEventFilter(this);
+    LblPanel_->setBuddy(GrdPanel_);
+    connect(GrdPanel_, &QTableView::doubleClicked, this, [this] { Pedir(Orden::Practicar); });
+
+    static const std::array<std::pair<const char *, int>, 6> kBotones{{
+        {"CmdPanelPracticar", TextoPanelPracticar},
+        {"CmdPanelContinuar", TextoPanelContinuar},
+        {"CmdPanelRepasar", TextoPanelRepasar},
+        {"CmdPanelDebiles", TextoPanelDebiles},
+        {"CmdPanelEditar", TextoPanelEditar},
+        {"CmdPanelEstadistica", TextoPanelEstadistica},
+    }};
+    auto *fila = new QHBoxLayout;
+    for (size_t i = 0; i < kBotones.size(); ++i) {
+        auto *b = new QPushButton(CargarTexto(kBotones[i].second), this);
+        b->setObjectName(QString::fromLatin1(kBotones[i].first));
+        b->setAutoDefault(false);
+        const auto orden = static_cast<Orden>(i);
+        connect(b, &QPushButton::clicked, this, [this, orden] { Pedir(orden); });
+        botones_[i] = b;
+        fila->addWidget(b);
+    }
+    fila->addStretch();
+
+    auto *caja = new QVBoxLayout(this);
+    caja->addWidget(LblPanel_);
+    caja->addWidget(GrdPanel_, 1);
+    caja->addLayout(fila);
+    setTabOrder(GrdPanel_, botones_.front());
+    connect(GrdPanel_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { ActualizarBotones(); });
+    if (padre)
+        padre->installEventFilter(this);
+    Ajustar();
+}
+
+void PanelEstudio::Actualizar()
+{
+    const QString elegido = TestElegido();
+    modelo_->Cargar(v_.CarpetaDatos);
+    Elegir(elegido);
+    if (!GrdPanel_->currentIndex().isValid() && modelo_->rowCount() > 0)
+        GrdPanel_->selectRow(0);
+    // Student mode offers only what it allows: no editing.
+    botones_[size_t(Orden::Editar)]->setVisible(v_.ModoProfesor);
+    ActualizarBotones();
+}
+
+QString PanelEstudio::TestElegido() const
+{
+    const QModelIndex i = GrdPanel_->currentIndex();
+    if (!i.isValid() || i.row() >= modelo_->Filas().size())
+        return QString();
+    return modelo_->Filas()[i.row()].test;
+}
+
+void PanelEstudio::Elegir(const QString &test)
+{
+    const QList<FilaPanel> &filas = modelo_->Filas();
+    for (qsizetype i = 0; i < filas.size(); ++i) {
+        if (filas[i].test.compare(test, Qt::CaseInsensitive) == 0) {
+            GrdPanel_->selectRow(int(i));
+            return;
+        }
+    }
+}
+
+void PanelEstudio::ActualizarBotones()
+{
+    const QModelIndex i = GrdPanel_->currentIndex();
+    const bool hay = i.isValid();
+    const FilaPanel *f = hay ? &modelo_->Filas()[i.row()] : nullptr;
+    for (QPushButton *b : botones_)
+        b->setEnabled(hay);
+    if (!f)
+        return;
+    botones_[size_t(Orden::Practicar)]->setEnabled(f->preguntas > 0);
+    botones_[size_t(Orden::Continuar)]->setEnabled(f->preguntas > 0);
+    botones_[size_t(Orden::Repasar)]->setEnabled(f->conResultado && f->fallos > 0);
+    botones_[size_t(Orden::Debiles)]->setEnabled(f->debiles > 0);
+}
+
+void PanelEstudio::Pedir(Orden orden)
+{
+    const QString test = TestElegido();
+    if (test.isEmpty() || !botones_[size_t(orden)]->isEnabled())
+        return;
+    emit Pedido(orden, test);
+}
+
+void PanelEstudio::Ajustar()
+{
+    if (QWidget *p = parentWidget()) {
+        const int margen = qMax(8, p->width() / 40);
+        setGeometry(p->rect().adjusted(margen, margen, -margen, -margen));
+    }
+}
+
+bool PanelEstudio::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == parentWidget() && e->type() == QEvent::Resize)
+        Ajustar();
+    if (o == GrdPanel_ && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+            Pedir(Orden::Practicar);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDateTime>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+struct Variables;
+
+// One Test as the study panel shows it.
+struct FilaPanel {
+    QString test;           // "Historia.prg", as the chooser names it
+    QString mostrado;       // "Historia"
+    int preguntas = 0;
+    bool conResultado = false;
+    QString fecha, hora;    // of the last recorded run
+    int contestadas = 0, aciertos = 0, fallos = 0;
+    int pctAciertos = 0;
+    int debiles = 0;
+};
+
+// Every Test of the data folder with its last result and weak questions, read in one pass:
+// the folder is listed once, the results table read once and only the Tests that have a
+// question history read theirs. Nothing is read again until Cargar is called.
+class ModeloPanel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Columna { ColTest, ColPreguntas, ColFecha, ColAciertos, ColFallos, ColPct, ColDebiles, NumColumnas };
+
+    explicit ModeloPanel(QObject *padre = nullptr);
+    void Cargar(const QString &carpeta);
+    const QList<FilaPanel> &Filas() const { return filas_; }
+
+    int rowCount(const QModelIndex &padre = QModelIndex()) const override;
+    int columnCount(const QModelIndex &padre = QModelIndex()) const override;
+    QVariant data(const QModelIndex &indice, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int seccion, Qt::Orientation o, int rol = Qt::DisplayRole) const override;
+
+private:
+    QList<FilaPanel> filas_;
+};
+
+// The idle look of the main window: the Tests at a glance and what to do with the chosen one.
+class PanelEstudio : public QWidget {
+    Q_OBJECT
+public:
+    enum class Orden { Practicar, Continuar, Repasar, Debiles, Editar, Estadistica };
+
+    PanelEstudio(const Variables &v, QWidget *padre);
+    // Reads the folder again and keeps the Test that was chosen, if it is still there.
+    void Actualizar();
+    QString TestElegido() const;
+    void Elegir(const QString &test);
+    ModeloPanel *Modelo() const { return modelo_; }
+    QTableView *Tabla() const { return GrdPanel_; }
+
+signals:
+    void Pedido(PanelEstudio::Orden orden, const QString &test);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void Pedir(Orden orden);
+    void Ajustar();
+    void ActualizarBotones();
+
+    const Variables &v_;
+    ModeloPanel *modelo_ = nullptr;
+    QLabel *LblPanel_ = nullptr;
+    QTableView *GrdPanel_ = nullptr;
+    std::array<QPushButton *, 6> botones_{};
+};

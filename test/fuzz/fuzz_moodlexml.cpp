@@ -1,0 +1,37 @@
+// Any bytes as a Moodle XML file: no DTD or entity is ever expanded, every question offered
+// fits a Test record, and what is offered survives being written as Moodle XML and read again.
+
+#include "comun.h"
+
+#include "edicion.h"
+#include "moodle.h"
+#include "win1252.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray datos(reinterpret_cast<const char *>(data), qsizetype(size));
+    const LecturaMoodle l = LeerArchivoMoodle(QStringLiteral("f.xml"), datos, 0);
+    if (datos.contains("<!DOCTYPE") || datos.contains("<!ENTITY"))
+        Exigir(!l.leido || l.preguntas.isEmpty(), "con DTD no se importa nada");
+    if (!l.leido)
+        return 0;
+    Exigir(l.preguntas.size() <= MaxPreguntasTest, "nunca más de un Test lleno");
+    QList<RegPregunta> registros;
+    for (const Importable &i : l.preguntas) {
+        for (int c = 0; c < RegPregunta::NumCampos; ++c) {
+            Exigir(LongitudEnDisco(i.registro.Campo(c)) <= RegPregunta::LongCampo, "cada campo cabe en 600 bytes");
+            Exigir(PrimerNoWin1252(i.registro.Campo(c)) < 0, "solo caracteres de Windows-1252");
+        }
+        registros.append(i.registro);
+    }
+    const QByteArray b = EscribirMoodleXml(QStringLiteral("Fuzz"), registros, nullptr);
+    const LecturaMoodle vuelta = LeerArchivoMoodle(QStringLiteral("v.xml"), b, 0);
+    Exigir(vuelta.leido && vuelta.preguntas.size() == registros.size(), "ida y vuelta: las mismas preguntas");
+    for (int k = 0; k < registros.size(); ++k)
+        if (!(vuelta.preguntas.at(k).registro == registros.at(k)))
+            Incumplida("ida y vuelta: el mismo registro", Diferencia(registros.at(k), vuelta.preguntas.at(k).registro));
+    return 0;
+}

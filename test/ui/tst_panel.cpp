@@ -1,0 +1,138 @@
+// The study panel of the idle look: what it shows, keys to the focused table, its refresh after
+// a run, the weakest-first run, student mode and awkward folders.
+#include "bancoventana.h"
+#include "catalogo.h"
+#include "dialogosguion.h"
+#include "entornoprueba.h"
+#include "frmpr.h"
+#include "historialpreguntas.h"
+#include "panelestudio.h"
+#include "textolimitado.h"
+#include "variables.h"
+
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+struct Banco : BancoVentana {
+    Banco() : BancoVentana(false) {}
+    template <class T> T *Hijo(const char *nombre) { return ventana->findChild<T *>(QString::fromLatin1(nombre)); }
+    QPushButton *Boton(int i) { return Hijo<QPushButton>(QStringLiteral("cmdabcd_%1").arg(i).toLatin1().constData()); }
+    const FilaPanel &Fila(FrmPr &w, int i) { return w.Panel()->Modelo()->Filas().at(i); }
+};
+
+} // namespace
+
+class TstPanel : public QObject {
+    Q_OBJECT
+private slots:
+    void contenidoTeclasYRefresco();
+    void practicarLasMasDebiles();
+    void modoAlumnoYCarpetasRaras();
+};
+
+void TstPanel::contenidoTeclasYRefresco()
+{
+    Banco b;
+    b.entorno.CrearTest(QStringLiteral("Mini.prg"), 3);
+    b.entorno.CrearTest(QStringLiteral("Geografía de España y sus provincias.prg"), 250);
+    FrmPr &w = b.Abrir();
+    PanelEstudio *p = w.Panel();
+    QVERIFY(p && !p->isHidden());
+    QCOMPARE(p->Modelo()->rowCount(), 2);
+    QCOMPARE(b.Fila(w, 0).mostrado, QStringLiteral("Geografía de españa y sus provincias"));
+    QCOMPARE(b.Fila(w, 0).preguntas, 250);
+    QVERIFY(!b.Fila(w, 1).conResultado);
+
+    // Down to Mini and Enter, as the user types it, starts a run of it.
+    p->Tabla()->setFocus();
+    Pulsar(Qt::Key_Down);
+    QCOMPARE(p->TestElegido(), QStringLiteral("Mini.prg"));
+    b.azar.valores = QQueue<double>(QList<double>{0.0, 0.0, 0.0});
+    Pulsar(Qt::Key_Return);
+    QCOMPARE(w.Estado(), 1);
+    QVERIFY(p->isHidden());
+
+    // B is wrong each time: every question fails.
+    for (int i = 0; i < 3; ++i) {
+        b.Boton(1)->click();
+        b.Hijo<QPushButton>("CmdSiguienteP")->click();
+    }
+    QCOMPARE(w.Estado(), 0);
+    QVERIFY(!p->isHidden());
+    QCOMPARE(p->TestElegido(), QStringLiteral("Mini.prg"));
+    const FilaPanel &f = b.Fila(w, 1);
+    QVERIFY(f.conResultado);
+    QCOMPARE(f.fallos, 3);
+    QCOMPARE(f.aciertos, 0);
+    QCOMPARE(f.debiles, 3);
+    QVERIFY(b.Hijo<QPushButton>("CmdPanelRepasar")->isEnabled());
+}
+
+void TstPanel::practicarLasMasDebiles()
+{
+    Banco b;
+    b.entorno.CrearTest(QStringLiteral("Mini.prg"), 4);
+    // Question 3 failed last, question 1 before it; 2 and 4 are strong.
+    HistorialPreguntas h;
+    AnotarRespuesta(h, {0, false}, QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    AnotarRespuesta(h, {1, true}, QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    AnotarRespuesta(h, {2, false}, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    AnotarRespuesta(h, {3, true}, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    b.entorno.Escribir(QStringLiteral("Mini.pst"), EscribirHistorialPreguntas(h));
+    FrmPr &w = b.Abrir();
+    QCOMPARE(b.Fila(w, 0).debiles, 2);
+    w.Panel()->Elegir(QStringLiteral("Mini.prg"));
+    b.azar.valores = QQueue<double>(QList<double>{0.0, 0.0});
+    b.Hijo<QPushButton>("CmdPanelDebiles")->click();
+    QCOMPARE(w.Estado(), 1);
+    QCOMPARE(b.Hijo<TextoLimitado>("TxbPe")->toPlainText(), QStringLiteral("Pregunta 3"));
+    b.Boton(0)->click(); // right
+    b.Hijo<QPushButton>("CmdSiguienteP")->click();
+    QCOMPARE(b.Hijo<TextoLimitado>("TxbPe")->toPlainText(), QStringLiteral("Pregunta 1"));
+    b.Boton(0)->click();
+    b.Hijo<QPushButton>("CmdSiguienteP")->click();
+    QCOMPARE(w.Estado(), 0);
+    // Recorded like any run, without moving the continue marker.
+    QVERIFY(b.entorno.Leer(QStringLiteral("Rejilla.dio")).startsWith("\"Mini.prg\",\" 2\",\" 2\""));
+    QVERIFY(b.entorno.Leer(QStringLiteral("Mini.con")).isEmpty());
+    // One failure in two answers is still more than a third.
+    QCOMPARE(b.Fila(w, 0).debiles, 2);
+}
+
+void TstPanel::modoAlumnoYCarpetasRaras()
+{
+    Banco b;
+    for (int i = 0; i < 300; ++i)
+        b.entorno.CrearTest(QStringLiteral("Tema %1.prg").arg(i, 3, 10, QLatin1Char('0')), 1);
+    b.entorno.Escribir(QStringLiteral("Vacio.prg"), QByteArray());
+    FrmPr &w = b.Abrir();
+    PanelEstudio *p = w.Panel();
+    QCOMPARE(p->Modelo()->rowCount(), 301);
+    QVERIFY(!b.Hijo<QPushButton>("CmdPanelEditar")->isHidden());
+
+    // A Test without questions cannot be practised.
+    p->Elegir(QStringLiteral("Vacio.prg"));
+    QCOMPARE(p->TestElegido(), QStringLiteral("Vacio.prg"));
+    QVERIFY(!b.Hijo<QPushButton>("CmdPanelPracticar")->isEnabled());
+    p->Tabla()->setFocus();
+    Pulsar(Qt::Key_Return);
+    QCOMPARE(w.Estado(), 0);
+
+    // Deleted behind the panel's back: a message, never a run of a missing file.
+    p->Elegir(QStringLiteral("Tema 007.prg"));
+    QVERIFY(QFile::remove(b.entorno.Ruta(QStringLiteral("Tema 007.prg"))));
+    b.Hijo<QPushButton>("CmdPanelPracticar")->click();
+    QCOMPARE(w.Estado(), 0);
+    QCOMPARE(b.dialogos.Mensajes().last(), CargarTexto(33) + QStringLiteral(" Tema 007.prg"));
+    QCOMPARE(p->Modelo()->rowCount(), 300);
+
+    b.v.ModoProfesor = false;
+    p->Actualizar();
+    QVERIFY(b.Hijo<QPushButton>("CmdPanelEditar")->isHidden());
+}
+
+QTEST_MAIN(TstPanel)
+#include "tst_panel.moc"

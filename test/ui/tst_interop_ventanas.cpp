@@ -107,10 +107,10 @@ void TstInteropVentanas::importarEnTestNuevoConElTeclado()
         Pulsar(Qt::Key_Tab);   // leaving the box reads the file
         cuenta = d->findChild<QLabel *>(QStringLiteral("LblCue"))->text();
         filas = d->findChild<QListWidget *>(QStringLiteral("LstPre"))->count();
+        // The option's access key leads straight to the name box.
         Pulsar(Qt::Key_N, Qt::AltModifier);
         QVERIFY(d->findChild<QRadioButton *>(QStringLiteral("OptNue"))->isChecked());
-        Pulsar(Qt::Key_Tab);
-        QCOMPARE(Foco()->objectName(), QStringLiteral("TxtNom"));
+        QTRY_COMPARE(Foco()->objectName(), QStringLiteral("TxtNom"));
         Teclear(QStringLiteral("Repaso general de Moodle"));
         Pulsar(Qt::Key_Return);
     });
@@ -173,7 +173,7 @@ void TstInteropVentanas::anadirAlFinalDeUnTest()
         QTRY_VERIFY(d->findChild<QRadioButton *>(QStringLiteral("OptExi"))->isChecked());
         auto *combo = d->findChild<QComboBox *>(QStringLiteral("CboTes"));
         QVERIFY(combo->isEnabled());
-        combo->setFocus();
+        QTRY_COMPARE(Foco(), static_cast<QWidget *>(combo));
         // "Arte" comes first; one step down is the nearly full Test.
         Pulsar(Qt::Key_Down);
         QCOMPARE(combo->currentText(), QStringLiteral("Casi lleno"));

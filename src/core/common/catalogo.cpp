@@ -520,6 +520,7 @@ constexpr Entrada kCatalogo[] = {
     {622, "Nº"},
     {623, "Veces"},
     {624, "Último fallo"},
+    {625, "Preguntas"},
     // Program start and command line (630-644).
     {630, "Uso: sabelotin [opciones]"},
     {631, "programa de estudio con Test de preguntas, exámenes, esquemas, agenda y calendario."},

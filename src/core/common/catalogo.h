@@ -119,6 +119,7 @@ constexpr int TextoPorPregunta = 621;
 constexpr int TextoNumeroPregunta = 622;
 constexpr int TextoVeces = 623;
 constexpr int TextoUltimoFallo = 624;
+constexpr int TextoPreguntasDelTest = 625;
 // Program start and command line (630-644).
 constexpr int TextoUsoOrdenes = 630;
 constexpr int TextoDescripcionOrdenes = 631;

@@ -136,6 +136,9 @@ FrmImpMoodle::FrmImpMoodle(Dialogos &dialogos, const QString &carpeta, QWidget *
         CboTes_->setEnabled(!nuevo);
         Clasificar();
     });
+    // The access key of an option leads on to its box, where the user has to type or choose.
+    connect(OptNue_, &QRadioButton::clicked, TxtNom_, [this] { TxtNom_->setFocus(); });
+    connect(OptExi_, &QRadioButton::clicked, CboTes_, [this] { CboTes_->setFocus(); });
     connect(CboTes_, &QComboBox::currentIndexChanged, this, [this] { Clasificar(); });
     connect(CmdAce_, &QPushButton::clicked, this, &FrmImpMoodle::Importar);
     connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);

@@ -147,7 +147,7 @@ QVariant ModeloPanel::headerData(int seccion, Qt::Orientation o, int rol) const
     case ColTest:
         return CargarTexto(82).remove(QLatin1Char(':'));
     case ColPreguntas:
-        return CargarTexto(109);
+        return CargarTexto(TextoPreguntasDelTest);
     case ColFecha:
         return CargarTexto(TextoUltimoResultado);
     case ColAciertos:

@@ -262,6 +262,9 @@ void TstInteropMoodle::gift_data()
     QTest::newRow("ninguna correcta") << Gift("P{~a ~b ~c}") << QStringList() << u"1:"_s + una << QStringList();
     QTest::newRow("sin falsas") << Gift("P{=a ~}") << QStringList()
                                 << u"1:"_s + QString::number(int(MotivoOmision::SinFalsas)) << QStringList();
+    // A wrong answer of control characters only is no wrong answer once they are removed.
+    QTest::newRow("falsas sin texto") << Gift("P{=a ~\x02\x02}") << QStringList()
+                                      << u"1:"_s + QString::number(int(MotivoOmision::SinFalsas)) << QStringList();
     QTest::newRow("llave sin cerrar") << Gift("P{=a ~b ~c\n\nQ{=a ~b}") << campos({"Q", "a", "b"}) << u"1:"_s + mal
                                       << QStringList{faltan};
     QTest::newRow("título sin cerrar") << Gift("::T P{=a ~b}") << QStringList() << u"1:"_s + mal << QStringList();

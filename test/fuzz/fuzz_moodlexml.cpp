@@ -7,14 +7,31 @@
 #include "moodle.h"
 #include "win1252.h"
 
+#include <QXmlStreamReader>
+
 #include <cstddef>
 #include <cstdint>
+
+namespace {
+
+bool TieneDtd(const QByteArray &datos)
+{
+    QXmlStreamReader x(datos);
+    while (!x.atEnd()) {
+        if (x.readNext() == QXmlStreamReader::DTD)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray datos(reinterpret_cast<const char *>(data), qsizetype(size));
     const LecturaMoodle l = LeerArchivoMoodle(QStringLiteral("f.xml"), datos, 0);
-    if (datos.contains("<!DOCTYPE") || datos.contains("<!ENTITY"))
+    // "<!DOCTYPE" inside a CDATA section is text; only a real DTD must stop the import.
+    if (TieneDtd(datos))
         Exigir(!l.leido || l.preguntas.isEmpty(), "con DTD no se importa nada");
     if (!l.leido)
         return 0;

@@ -532,6 +532,19 @@ LecturaMoodle Clasificar(FormatoMoodle formato, const QList<PreguntaLeida> &leid
             omitir(p, MotivoOmision::NoUnaCorrecta);
             continue;
         }
+        // A wrong answer left with nothing once its markup and control characters are gone is
+        // no wrong answer: the first one would otherwise stand empty in the Test.
+        bool comillas = false;
+        QStringList limpias;
+        for (const QString &f : std::as_const(falsas)) {
+            bool c = false;
+            QString t = Limpio(f, &c);
+            if (t.isEmpty())
+                continue;
+            comillas = comillas || (c && limpias.size() < 3);
+            limpias.append(std::move(t));
+        }
+        falsas = limpias;
         if (falsas.isEmpty()) {
             omitir(p, MotivoOmision::SinFalsas);
             continue;
@@ -539,12 +552,11 @@ LecturaMoodle Clasificar(FormatoMoodle formato, const QList<PreguntaLeida> &leid
         Importable im;
         im.linea = p.linea;
         im.titulo = Resumen(p);
-        bool comillas = false;
         RegPregunta &reg = im.registro;
         reg.Pregunta = Limpio(p.pregunta, &comillas);
         reg.Verdadera = Limpio(verdadera, &comillas);
         for (int i = 0; i < 3 && i < falsas.size(); ++i)
-            reg.Campo(2 + i) = Limpio(falsas.at(i), &comillas);
+            reg.Campo(2 + i) = falsas.at(i);
         reg.Explicacion = Limpio(p.explicacion, &comillas);
         if (reg.Pregunta.isEmpty() || reg.Verdadera.isEmpty()) {
             omitir(p, MotivoOmision::Malformada, QStringLiteral("empty-text"));
@@ -639,6 +651,16 @@ QString HtmlGift(const QString &s)
     return EscaparGift(TextoAHtml(s.trimmed()));
 }
 
+// An answer that begins with '%' would be read as a weight ("~%50%..."): the sign goes as its
+// HTML entity (its "#" escaped), which the question's [html] format shows as it is.
+QString RespuestaGift(const QString &s)
+{
+    QString r = HtmlGift(s);
+    if (r.startsWith(QLatin1Char('%')))
+        r.replace(0, 1, QStringLiteral("&\\#37;"));
+    return r;
+}
+
 }  // namespace
 
 QByteArray EscribirGift(const QString &nombreTest, const QList<RegPregunta> &preguntas, QList<int> *omitidas)
@@ -655,9 +677,9 @@ QByteArray EscribirGift(const QString &nombreTest, const QList<RegPregunta> &pre
         // HTML: a line break, several spaces and a tab all survive the platform's import.
         s += QStringLiteral("::") + EscaparGift(nombreTest + QLatin1Char(' ') + QString::number(k + 1)) +
              QStringLiteral("::[html]") + HtmlGift(r.Pregunta) + QStringLiteral(" {\n");
-        s += QStringLiteral("\t=") + HtmlGift(r.Verdadera) + QLatin1Char('\n');
+        s += QStringLiteral("\t=") + RespuestaGift(r.Verdadera) + QLatin1Char('\n');
         for (const QString &f : FalsasDe(r))
-            s += QStringLiteral("\t~") + HtmlGift(f) + QLatin1Char('\n');
+            s += QStringLiteral("\t~") + RespuestaGift(f) + QLatin1Char('\n');
         if (!r.Explicacion.trimmed().isEmpty())
             s += QStringLiteral("\t####") + HtmlGift(r.Explicacion) + QLatin1Char('\n');
         s += QStringLiteral("}\n\n");

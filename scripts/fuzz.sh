@@ -18,30 +18,49 @@ trabajo="$carpeta/ejecucion"
 rm -rf "$trabajo"
 mkdir -p "$trabajo/hallazgos"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# fuzzear OBJETIVO: one target on its corpus; its verdict goes to OBJETIVO.resultado.
+fuzzear() {
+  local objetivo=$1
+  local corpus="$trabajo/corpus/$objetivo" registro="$trabajo/$objetivo.log"
+  mkdir -p "$corpus"
+  cp -r "$raiz/test/fuzz/semillas/$objetivo"/. "$corpus"/
+  if "$carpeta/test/fuzz/fuzz_$objetivo" -max_total_time="$segundos" -rss_limit_mb=2048 -timeout=10 \
+    -print_final_stats=1 -artifact_prefix="$trabajo/hallazgos/$objetivo-" "$corpus" >"$registro" 2>&1; then
+    ejecuciones=$(sed -n 's/^stat::number_of_executed_units: *//p' "$registro")
+    echo "$objetivo: ${ejecuciones:-?} ejecuciones en $segundos s, sin hallazgos" >"$trabajo/$objetivo.resultado"
+  else
+    {
+      echo "$objetivo: HALLAZGO (registro completo en $registro)"
+      # From the broken property or the sanitizer's report on: what failed, where, and the input.
+      sed -n '/Propiedad incumplida\|ERROR: /,$p' "$registro" | head -n 80 || true
+    } >"$trabajo/$objetivo.resultado"
+    touch "$trabajo/$objetivo.hallazgo"
+  fi
+}
+
+# Each target is single-threaded: as many run at once as there are build jobs.
+simultaneos=${SABELOTIN_TRABAJOS:-2}
+objetivos=()
 fallidos=()
 for fuente in "$raiz"/test/fuzz/fuzz_*.cpp; do
   nombre=$(basename "$fuente" .cpp)
   objetivo=${nombre#fuzz_}
-  semillas="$raiz/test/fuzz/semillas/$objetivo"
-  if [ ! -d "$semillas" ]; then
+  if [ ! -d "$raiz/test/fuzz/semillas/$objetivo" ]; then
     echo "$objetivo: falta test/fuzz/semillas/$objetivo"
     fallidos+=("$objetivo")
     continue
   fi
-  corpus="$trabajo/corpus/$objetivo"
-  mkdir -p "$corpus"
-  cp -r "$semillas"/. "$corpus"/
-  registro="$trabajo/$objetivo.log"
-  if "$carpeta/test/fuzz/$nombre" -max_total_time="$segundos" -rss_limit_mb=2048 -timeout=10 \
-    -print_final_stats=1 -artifact_prefix="$trabajo/hallazgos/$objetivo-" "$corpus" >"$registro" 2>&1; then
-    ejecuciones=$(sed -n 's/^stat::number_of_executed_units: *//p' "$registro")
-    echo "$objetivo: ${ejecuciones:-?} ejecuciones en $segundos s, sin hallazgos"
-  else
-    echo "$objetivo: HALLAZGO (registro completo en $registro)"
-    # From the broken property or the sanitizer's report on: what failed, where, and the input.
-    sed -n '/Propiedad incumplida\|ERROR: /,$p' "$registro" | head -n 80 || true
-    fallidos+=("$objetivo")
-  fi
+  objetivos+=("$objetivo")
+  fuzzear "$objetivo" &
+  while [ "$(jobs -rp | wc -l)" -ge "$simultaneos" ]; do
+    wait -n || true
+  done
+done
+wait
+for objetivo in "${objetivos[@]}"; do
+  cat "$trabajo/$objetivo.resultado"
+  [ ! -e "$trabajo/$objetivo.hallazgo" ] || fallidos+=("$objetivo")
 done
 
 if [ ${#fallidos[@]} -gt 0 ]; then

@@ -6,7 +6,8 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 bash "$raiz/scripts/instalar-dependencias.sh"
 if [ "${SABELOTIN_SANEAR:-0}" = 1 ]; then
   carpeta="$raiz/compilacion-saneada"
-  opciones=(-DCMAKE_BUILD_TYPE=Debug -DSABELOTIN_WERROR=ON -DSABELOTIN_SANITIZE=ON)
+  # The benchmarks are built once, in the plain build.
+  opciones=(-DCMAKE_BUILD_TYPE=Debug -DSABELOTIN_WERROR=ON -DSABELOTIN_SANITIZE=ON -DSABELOTIN_BENCH=OFF)
 else
   carpeta="$raiz/compilacion-pruebas"
   opciones=(-DCMAKE_BUILD_TYPE=Debug -DSABELOTIN_WERROR=ON)

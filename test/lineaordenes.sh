@@ -43,12 +43,23 @@ carpeta_mala() {
   [ "$obtenido" != 0 ] || falla "--carpeta $carpeta → terminó bien"
   grep -qF -- "$texto" <<<"$salida" || falla "--carpeta $carpeta → falta «$texto» en: $salida"
 }
-carpeta_mala "$tmp/archivo" "es un archivo, no una carpeta"
-carpeta_mala "$tmp/archivo/dentro" "no se puede crear"
+# The cases wait side by side, each reporting its faults in a file of its own.
+carpeta_mala_aparte() {
+  local informe
+  informe=$(mktemp "$tmp/informe.XXXXXX")
+  ( fallos=0; carpeta_mala "$@"; echo "$fallos" >"$informe.n" ) >"$informe" &
+}
+carpeta_mala_aparte "$tmp/archivo" "es un archivo, no una carpeta"
+carpeta_mala_aparte "$tmp/archivo/dentro" "no se puede crear"
 if [ "$(id -u)" != 0 ]; then
-  carpeta_mala "$tmp/solo" "no se puede escribir en ella"
-  carpeta_mala "$tmp/solo/nueva" "no se puede crear"
+  carpeta_mala_aparte "$tmp/solo" "no se puede escribir en ella"
+  carpeta_mala_aparte "$tmp/solo/nueva" "no se puede crear"
 fi
+wait
+for informe in "$tmp"/informe.??????; do
+  cat "$informe"
+  fallos=$((fallos + $(cat "$informe.n")))
+done
 [ -z "$(ls -A "$tmp/solo")" ] || falla "se creó algo en la carpeta de solo lectura: $(ls -A "$tmp/solo")"
 [ ! -e "$tmp/config" ] || falla "se creó la configuración con una carpeta inservible"
 

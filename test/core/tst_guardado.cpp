@@ -78,6 +78,7 @@ void TstGuardado::temporales_data()
     QTest::newRow("de la tabla") << QStringLiteral("Rejilla.dio.000000") << true;
     QTest::newRow("de la clave") << QStringLiteral("Indice.ftl.Zz9Yy8") << true;
     QTest::newRow("del diccionario personal") << QStringLiteral("Usuario.dic.q1W2e3") << true;
+    QTest::newRow("de la memoria de las preguntas") << QStringLiteral("Historia.pst.Q7rT2k") << true;
     QTest::newRow("un Test") << QStringLiteral("Historia.prg") << false;
     QTest::newRow("cinco letras") << QStringLiteral("Historia.prg.aB3dE") << false;
     QTest::newRow("siete letras") << QStringLiteral("Historia.prg.aB3dE9x") << false;

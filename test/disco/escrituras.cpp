@@ -12,6 +12,7 @@
 #include "examen.h"
 #include "falsas.h"
 #include "guardado.h"
+#include "historialpreguntas.h"
 #include "ortografia.h"
 #include "reemplazo.h"
 #include "resultados.h"
@@ -195,6 +196,7 @@ const Corrida &CorridaDelPaso(int paso)
         c.e.falladas = 3;
         c.e.listaFalladas = {2, 5, 7};
         c.e.momento = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
+        c.e.respuestas = {{0, true}, {1, false}, {2, true}};
         c.rejilla = "\"Uno.prg\",\" 10\",\" 7\",\" 70\",\" 3\",\" 30\",\"05/03/2026\",\"14:07\"\r\n";
         c.historial = "\"05/03/2026\",\"14:07\",\" 10\",\" 7\",\" 70\",\" 3\",\" 30\"\r\n";
         c.falladas = "2\r\n5\r\n7\r\n" + QByteArray("0\r\n").repeated(7);
@@ -209,6 +211,7 @@ const Corrida &CorridaDelPaso(int paso)
         c.e.falladas = 1;
         c.e.listaFalladas = {0};
         c.e.momento = QDateTime(QDate(2026, 3, 6), QTime(9, 30));
+        c.e.respuestas = {{1, true}, {0, false}};
         c.rejilla = "\"Uno.prg\",\" 4\",\" 3\",\" 75\",\" 1\",\" 25\",\"06/03/2026\",\"09:30\"\r\n";
         c.historial = "\"06/03/2026\",\"09:30\",\" 4\",\" 3\",\" 75\",\" 1\",\" 25\"\r\n";
         c.falladas = QByteArray("0\r\n").repeated(4);
@@ -218,13 +221,26 @@ const Corrida &CorridaDelPaso(int paso)
     return paso % 2 ? a : b;
 }
 
+// The question history of Uno.prg (three questions) after the answers of steps 1..paso.
+Esperado PreguntasTrasPasos(int paso)
+{
+    if (paso == 0)
+        return Esperado::Ausente();
+    HistorialPreguntas h;
+    for (int i = 1; i <= paso; ++i)
+        AnotarRespuestas(h, CorridaDelPaso(i).e.respuestas, 3, CorridaDelPaso(i).e.momento);
+    return Esperado::Exacto(EscribirHistorialPreguntas(h));
+}
+
 Estado EstadoCorridas(int paso)
 {
     if (paso == 0) {
         return {{QStringLiteral("Rejilla.dio"), Esperado::Exacto(kFilaOtro + kFilaUno)},
                 {QStringLiteral("Uno.loo"), Esperado::Exacto(kHistorialUno)},
                 {QStringLiteral("Uno.dio"), Esperado::Exacto("1\r\n")},
-                {QStringLiteral("Uno.con"), Esperado::Exacto("3\r\n")}};
+                {QStringLiteral("Uno.con"), Esperado::Exacto("3\r\n")},
+                {QStringLiteral("Uno.prg"), Esperado::Exacto(Registros(1, 3))},
+                {QStringLiteral("Uno.pst"), PreguntasTrasPasos(0)}};
     }
     QByteArray historial = kHistorialUno;
     for (int i = 1; i <= paso; ++i)
@@ -233,7 +249,9 @@ Estado EstadoCorridas(int paso)
     return {{QStringLiteral("Rejilla.dio"), Esperado::Exacto(kFilaOtro + c.rejilla)},
             {QStringLiteral("Uno.loo"), Esperado::Exacto(historial)},
             {QStringLiteral("Uno.dio"), Esperado::Exacto(c.falladas)},
-            {QStringLiteral("Uno.con"), Esperado::Exacto(c.marca)}};
+            {QStringLiteral("Uno.con"), Esperado::Exacto(c.marca)},
+            {QStringLiteral("Uno.prg"), Esperado::Exacto(Registros(1, 3))},
+            {QStringLiteral("Uno.pst"), PreguntasTrasPasos(paso)}};
 }
 
 // ---- Macros, exam options and result ---------------------------------------------------------
@@ -1120,6 +1138,20 @@ std::vector<Escritura> Tabla()
         f.ultimo = QStringLiteral("Rejilla.dio");
         f.pasos = 0;
     }
+    // A review adds its answers to the question history alone.
+    Fila(
+        t, "RegistrarRepaso",
+        [](int paso) {
+            return Estado{{QStringLiteral("Uno.prg"), Esperado::Exacto(Registros(1, 3))},
+                          {QStringLiteral("Uno.pst"), PreguntasTrasPasos(paso)}};
+        },
+        [](const QString &c, int paso) -> Resultado {
+            const Ejecucion &e = CorridaDelPaso(paso).e;
+            if (const std::optional<FalloEscritura> fallo = RegistrarRepaso(c, e.test, e.respuestas, e.momento))
+                return {false, fallo->error, {}};
+            return {};
+        })
+        .pasos = 0;
 
     Fila(
         t, "EliminarTemarioDeRejilla",

@@ -4,13 +4,18 @@
 #include "catalogo.h"
 #include "dialogosguion.h"
 #include "entornoprueba.h"
+#include "frmayuda.h"
 #include "frmpr.h"
+#include "temasayuda.h"
 #include "historialpreguntas.h"
 #include "panelestudio.h"
 #include "textolimitado.h"
 #include "variables.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
@@ -31,6 +36,7 @@ private slots:
     void contenidoTeclasYRefresco();
     void practicarLasMasDebiles();
     void modoAlumnoYCarpetasRaras();
+    void ayudaYLetra();
 };
 
 void TstPanel::contenidoTeclasYRefresco()
@@ -132,6 +138,40 @@ void TstPanel::modoAlumnoYCarpetasRaras()
     b.v.ModoProfesor = false;
     p->Actualizar();
     QVERIFY(b.Hijo<QPushButton>("CmdPanelEditar")->isHidden());
+}
+
+// F1 on the panel opens its own topic, elsewhere the contents; the letter chosen for the
+// questions is the panel's too.
+void TstPanel::ayudaYLetra()
+{
+    Banco b;
+    b.entorno.CrearTest(QStringLiteral("Mini.prg"), 3);
+    QFile ayuda(QStringLiteral(SABELOTIN_FUENTES) + QStringLiteral("/../resources/inicial/Sabeloti.HLP"));
+    QVERIFY(ayuda.open(QIODevice::ReadOnly));
+    b.entorno.Escribir(QStringLiteral("Sabeloti.HLP"), ayuda.readAll());
+    FrmPr &w = b.Abrir();
+    QVERIFY(MostrarActiva(&w));
+    PanelEstudio *p = w.Panel();
+    p->Tabla()->setFocus();
+    Pulsar(Qt::Key_F1);
+    QVERIFY(w.Ayuda() && w.Ayuda()->isVisible());
+    QCOMPARE(w.Ayuda()->TemaActual(), int(Tema::PanelEstudio));
+    w.Ayuda()->hide();
+
+    // Options > Tipos de letra, a larger size accepted.
+    b.dialogos.ventanas.enqueue([](QDialog *d) {
+        d->findChild<QSpinBox *>(QStringLiteral("SpnTamano"))->setValue(12);
+        d->accept();
+        return d->result();
+    });
+    w.Accion(QStringLiteral("MenFon"))->trigger();
+    const QFont pregunta = w.findChild<TextoLimitado *>(QStringLiteral("TxbPe"))->font();
+    QCOMPARE(pregunta.pointSize(), 12);
+    QCOMPARE(p->Tabla()->font().family(), pregunta.family());
+    QCOMPARE(p->Tabla()->font().pointSize(), 12);
+    QCOMPARE(p->Tabla()->palette().color(QPalette::Text),
+             w.findChild<TextoLimitado *>(QStringLiteral("TxbPe"))->palette().color(QPalette::Text));
+    QVERIFY(w.findChild<QLabel *>(QStringLiteral("LblPanel"))->font().bold());
 }
 
 QTEST_MAIN(TstPanel)

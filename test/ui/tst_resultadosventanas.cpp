@@ -9,15 +9,18 @@
 #include "frmhis.h"
 #include "frmpr.h"
 #include "frmrejilla.h"
+#include "historialpreguntas.h"
 #include "textolimitado.h"
 #include "variables.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -64,6 +67,7 @@ private slots:
     void continuarTest();
     void estadisticaYGrafico();
     void estadisticaSinHistorial();
+    void estadisticaPorPregunta();
 };
 
 void TstResultadosVentanas::finDelTestRegistra()
@@ -284,6 +288,75 @@ void TstResultadosVentanas::estadisticaSinHistorial()
     FrmHis::Mostrar(b.v, b.dialogos, nullptr);
     QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(34) + QStringLiteral(" Nada.loo")});
     QCOMPARE(b.dialogos.vistos.size(), 1);   // no window
+}
+
+// The second tab: the asked questions hardest first, a full question on one cut line, reached
+// with the keyboard; a Test without per-question answers says so.
+void TstResultadosVentanas::estadisticaPorPregunta()
+{
+    Banco b;
+    QList<RegPregunta> preguntas;
+    for (int k = 1; k <= 4; ++k)
+        preguntas.append(EntornoPrueba::Pregunta(k));
+    preguntas[2].Pregunta = CampoLleno(QStringLiteral("fin"));
+    b.entorno.CrearTest(QStringLiteral("Mini.prg"), preguntas);
+    b.entorno.Escribir(QStringLiteral("Mini.loo"), "\"01/01/2026\",\"10:00\",\" 4\",\" 2\",\" 50\",\" 2\",\" 50\"\r\n");
+    // Question 1 right twice, 3 failed once of two, 4 failed once, 2 never asked.
+    HistorialPreguntas h;
+    const QDateTime dia(QDate(2026, 3, 7), QTime(9, 0));
+    for (const auto &[q, bien] : std::vector<std::pair<int, bool>>{{0, true}, {0, true}, {2, false}, {2, true}, {3, false}})
+        AnotarRespuesta(h, {q, bien}, dia);
+    b.entorno.Escribir(QStringLiteral("Mini.pst"), EscribirHistorialPreguntas(h));
+    b.v.TestActual = QStringLiteral("Mini.loo");
+
+    QList<QStringList> filas;
+    QString foco;
+    bool cortada = false;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        if (!MostrarActiva(d))
+            return -1;
+        auto *pestanas = d->findChild<QTabWidget *>(QStringLiteral("Pestanas"));
+        Pulsar(Qt::Key_Tab, Qt::ControlModifier);
+        if (pestanas->currentIndex() != 1)
+            return -2;
+        foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        auto *grd = d->findChild<QTableWidget *>(QStringLiteral("GrdPreguntas"));
+        for (int f = 0; f < grd->rowCount(); ++f) {
+            QStringList fila;
+            for (int c = 0; c < grd->columnCount(); ++c)
+                fila << grd->item(f, c)->text();
+            filas << fila;
+        }
+        cortada = grd->visualRect(grd->model()->index(1, 1)).width() < grd->fontMetrics().horizontalAdvance(filas.value(1).value(1));
+        // Aceptar on this tab closes the window and opens no chart.
+        Pulsar(Qt::Key_Return);
+        return d->isVisible() ? -3 : d->result();
+    });
+    FrmHis::Mostrar(b.v, b.dialogos, nullptr);
+    QCOMPARE(b.dialogos.vistos.size(), 1);
+    QCOMPARE(foco, QStringLiteral("GrdPreguntas"));
+    QCOMPARE(filas.size(), 3);
+    QCOMPARE(filas[0], (QStringList{QStringLiteral("4"), QStringLiteral("Pregunta 4"), QStringLiteral("1"),
+                                    QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("07/03/2026")}));
+    QCOMPARE(filas[1].mid(0, 1), QStringList{QStringLiteral("3")});
+    QVERIFY(!filas[1][1].contains(QLatin1Char('\n')));
+    QVERIFY(filas[1][1].endsWith(QLatin1String("fin")));
+    QCOMPARE(filas[1].mid(2), (QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("50"),
+                                           QStringLiteral("07/03/2026")}));
+    QVERIFY(cortada);
+    QCOMPARE(filas[2], (QStringList{QStringLiteral("1"), QStringLiteral("Pregunta 1"), QStringLiteral("2"),
+                                    QStringLiteral("0"), QStringLiteral("0"), QString()}));
+
+    // Runs recorded before the history existed: the tab says why it is empty.
+    b.entorno.Escribir(QStringLiteral("Mini.pst"), "basura");
+    QString aviso;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        if (auto *l = d->findChild<QLabel *>(QStringLiteral("LblSinPreguntas")))
+            aviso = l->text();
+        return int(QDialog::Rejected);
+    });
+    FrmHis::Mostrar(b.v, b.dialogos, nullptr);
+    QCOMPARE(aviso, CargarTexto(TextoSinRespuestasPorPregunta));
 }
 
 QTEST_MAIN(TstResultadosVentanas)

@@ -120,6 +120,9 @@ constexpr int TextoNumeroPregunta = 622;
 constexpr int TextoVeces = 623;
 constexpr int TextoUltimoFallo = 624;
 constexpr int TextoPreguntasDelTest = 625;
+constexpr int TextoPestanaEjecuciones = 626;
+constexpr int TextoColumnaPregunta = 627;
+constexpr int TextoSinRespuestasPorPregunta = 628;
 // Program start and command line (630-644).
 constexpr int TextoUsoOrdenes = 630;
 constexpr int TextoDescripcionOrdenes = 631;

@@ -115,7 +115,7 @@ bool EsTemporalDeGuardado(const QString &nombre)
     // The temporary's name is the file's own with a dot and six letters or digits after it;
     // only the kinds of file the program writes count.
     static const QRegularExpression patron(
-        QStringLiteral("^.+\\.(prg|loo|dio|con|vek|exa|dl2|ftl|doc|esq|bbb|cal|ini|dic|vcf)\\.[A-Za-z0-9]{6}$"),
+        QStringLiteral("^.+\\.(prg|loo|dio|con|vek|exa|dl2|ftl|doc|esq|bbb|cal|ini|dic|vcf|pst)\\.[A-Za-z0-9]{6}$"),
         QRegularExpression::CaseInsensitiveOption);
     return patron.match(nombre).hasMatch();
 }

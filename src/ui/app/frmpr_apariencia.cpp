@@ -7,6 +7,7 @@
 #include "dialogos.h"
 #include "errores.h"
 #include "frmfuente.h"
+#include "panelestudio.h"
 #include "textolimitado.h"
 #include "variables.h"
 
@@ -44,6 +45,8 @@ void FrmPr::AplicarApariencia(const Apariencia &a)
     QPalette p = TxbPe_->palette();
     p.setColor(QPalette::Base, Qt::white);
     TxbPe_->setPalette(p);
+    if (panel_)
+        panel_->AplicarLetra(f, ColorDesdeEntero(a.ColorTexto));
 }
 
 void FrmPr::AplicarColorFondo(int color)

@@ -8,11 +8,13 @@
 #include "dialogos.h"
 #include "frmayuda.h"
 #include "frmini.h"
+#include "panelestudio.h"
 #include "rutas.h"
 #include "temasayuda.h"
 #include "textolimitado.h"
 #include "variables.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -34,7 +36,13 @@ bool FrmPr::AbrirAyuda()
 
 void FrmPr::Mencon()
 {
-    if (AbrirAyuda())
+    if (!AbrirAyuda())
+        return;
+    // F1 on the study panel is help on the panel; the contents stay one click away.
+    const QWidget *foco = QApplication::focusWidget();
+    if (panel_ && panel_->isVisible() && foco && (foco == panel_ || panel_->isAncestorOf(foco)))
+        ayuda_->MostrarTema(Tema::PanelEstudio);
+    else
         ayuda_->MostrarContenido();
 }
 

@@ -20,6 +20,7 @@
 void FrmPr::CrearPanel()
 {
     panel_ = new PanelEstudio(v_, area_);
+    AplicarApariencia(apariencia_);
     connect(panel_, &PanelEstudio::Pedido, this,
             [this](PanelEstudio::Orden orden, const QString &test) { OrdenPanel(int(orden), test); });
     // Whatever a command did to the Tests (created, deleted, moved, restored, mode changed),

@@ -1,11 +1,14 @@
 #include "frmhis.h"
 
 #include "archivos.h"
+#include "archivotest.h"
 #include "catalogo.h"
 #include "dialogos.h"
 #include "frmgrf.h"
+#include "historialpreguntas.h"
 #include "rejilla.h"
 #include "resultados.h"
+#include "rutas.h"
 #include "twips.h"
 #include "variables.h"
 #include "ventanas.h"
@@ -14,7 +17,10 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QLabel>
+#include <QLocale>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -34,11 +40,34 @@ void FrmHis::Mostrar(Variables &v, Dialogos &dialogos, QWidget *padre)
         return;
     }
     std::reverse(filas.begin(), filas.end());
-    FrmHis dlg(v, dialogos, filas, padre);
+    FrmHis dlg(v, dialogos, filas, LeerFilasPorPregunta(v.CarpetaDatos, loo), padre);
     dialogos.Ejecutar(&dlg);
 }
 
-FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas, QWidget *padre)
+std::vector<FilaPorPregunta> LeerFilasPorPregunta(const QString &carpeta, const QString &loo)
+{
+    const QString prg = NombreSinExtension(loo) + QStringLiteral(".prg");
+    ArchivoTest archivo(RutaEnCarpeta(carpeta, prg));
+    const int n = archivo.Existe() ? std::max(0, archivo.NumPreguntas()) : 0;
+    const HistorialPreguntas historial = LeerHistorialPreguntas(carpeta, prg, n);
+    std::vector<FilaPorPregunta> filas;
+    for (const int q : OrdenPorFallos(historial)) {
+        const HistoriaPregunta &h = historial[size_t(q)];
+        FilaPorPregunta f;
+        f.numero = q + 1;
+        if (const auto reg = archivo.Leer(q + 1))
+            f.texto = reg->Pregunta.simplified();
+        f.preguntada = h.preguntada;
+        f.fallada = h.fallada;
+        if (h.ultimoFallo.isValid())
+            f.ultimoFallo = QLocale::c().toString(h.ultimoFallo, QStringLiteral("dd/MM/yyyy"));
+        filas.push_back(std::move(f));
+    }
+    return filas;
+}
+
+FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas,
+               const std::vector<FilaPorPregunta> &porPregunta, QWidget *padre)
     : QDialog(padre, VentanaDialogo()), v_(v), dialogos_(dialogos)
 {
     setObjectName(QStringLiteral("FrmHis"));
@@ -64,6 +93,51 @@ FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas
 
     auto *lm = new QVBoxLayout(marco);
     lm->addWidget(grd_);
+
+    // Which questions a class finds hardest: rate, then count, as the history orders them.
+    QList<QStringList> lineas;
+    for (const FilaPorPregunta &f : porPregunta) {
+        const int tasa = f.preguntada > 0 ? int(std::lround(100.0 * f.fallada / f.preguntada)) : 0;
+        lineas.append({QString::number(f.numero), f.texto, QString::number(f.preguntada),
+                       QString::number(f.fallada), QString::number(tasa), f.ultimoFallo});
+    }
+    grdPreguntas_ = NuevaRejilla(QStringLiteral("GrdPreguntas"),
+                                 {CargarTexto(TextoNumeroPregunta), CargarTexto(TextoColumnaPregunta), CargarTexto(TextoVeces),
+                                  CargarTexto(54), QStringLiteral("%"), CargarTexto(TextoUltimoFallo)},
+                                 lineas, 2, 4);
+    if (QTableWidgetItem *cab = grdPreguntas_->horizontalHeaderItem(0))
+        cab->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int f = 0; f < grdPreguntas_->rowCount(); ++f) {
+        if (QTableWidgetItem *it = grdPreguntas_->item(f, 0))
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The full text where the column cuts it.
+        if (QTableWidgetItem *it = grdPreguntas_->item(f, 1))
+            it->setToolTip(it->text());
+    }
+    grdPreguntas_->setWordWrap(false);
+    grdPreguntas_->setTextElideMode(Qt::ElideRight);
+    AjustarColumnas(grdPreguntas_, {});
+    const int otras = grdPreguntas_->columnWidth(0) + grdPreguntas_->columnWidth(2) +
+                      grdPreguntas_->columnWidth(3) + grdPreguntas_->columnWidth(4) +
+                      grdPreguntas_->columnWidth(5);
+    grdPreguntas_->setColumnWidth(1, std::max(Twips(1500, this), std::max(anchoRejilla, total) - otras));
+    grdPreguntas_->horizontalHeader()->setStretchLastSection(true);
+    if (grdPreguntas_->rowCount() > 0)
+        grdPreguntas_->selectRow(0);
+    auto *hojaPreguntas = new QWidget;
+    auto *lp = new QVBoxLayout(hojaPreguntas);
+    if (porPregunta.empty()) {
+        auto *aviso = new QLabel(CargarTexto(TextoSinRespuestasPorPregunta));
+        aviso->setObjectName(QStringLiteral("LblSinPreguntas"));
+        aviso->setWordWrap(true);
+        lp->addWidget(aviso);
+    }
+    lp->addWidget(grdPreguntas_);
+
+    pestanas_ = new QTabWidget;
+    pestanas_->setObjectName(QStringLiteral("Pestanas"));
+    pestanas_->addTab(marco, CargarTexto(TextoPestanaEjecuciones));
+    pestanas_->addTab(hojaPreguntas, CargarTexto(TextoPorPregunta));
     auto *botones = new QDialogButtonBox;
     auto *aceptar = botones->addButton(CargarTexto(60), QDialogButtonBox::AcceptRole);
     aceptar->setObjectName(QStringLiteral("CmdAceptar"));
@@ -71,12 +145,18 @@ FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas
     botones->addButton(CargarTexto(8), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CmdCancelar"));
     auto *l = new QVBoxLayout(this);
     TamanoFijo(this);
-    l->addWidget(marco);
+    l->addWidget(pestanas_);
     l->addWidget(botones);
 
     connect(botones, &QDialogButtonBox::accepted, this, &FrmHis::Aceptar);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(grd_, &QTableWidget::cellDoubleClicked, this, &FrmHis::Aceptar);
+    // Whole rows are chosen: Tab leaves the grid and Ctrl+Tab reaches the tabs, as in any window.
+    grd_->setTabKeyNavigation(false);
+    grdPreguntas_->setTabKeyNavigation(false);
+    connect(pestanas_, &QTabWidget::currentChanged, this, [this](int i) {
+        (i == 0 ? grd_ : grdPreguntas_)->setFocus();
+    });
     grd_->setFocus();
 
     // Centred across the screen, a little above the middle.
@@ -89,6 +169,11 @@ FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas
 
 void FrmHis::Aceptar()
 {
+    // The per-question list opens nothing: Aceptar is done with the window.
+    if (pestanas_->currentIndex() != 0) {
+        accept();
+        return;
+    }
     const int f = grd_->currentRow();
     const int c = std::max(0, grd_->currentColumn());
     if (f < 0 || !grd_->item(f, c) || grd_->item(f, c)->text().isEmpty())

@@ -55,11 +55,12 @@ void ModeloPanel::Cargar(const QString &carpeta)
     filas_.clear();
     // One listing gives the Tests, their sizes and which of them have a question history.
     const QFileInfoList archivos = QDir(carpeta).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
-    QSet<QString> conHistorial;
+    QHash<QString, QFileInfo> conHistorial;
     for (const QFileInfo &i : archivos) {
         if (i.fileName().endsWith(QStringLiteral(".pst"), Qt::CaseInsensitive))
-            conHistorial.insert(i.completeBaseName().toLower());
+            conHistorial.insert(i.completeBaseName().toLower(), i);
     }
+    QHash<QString, Debiles> debiles;
     QHash<QString, QStringList> resultados;
     for (const QStringList &f : LeerRejilla(carpeta))
         resultados.insert(f.first().toLower(), f); // the latest row of a Test wins
@@ -87,10 +88,21 @@ void ModeloPanel::Cargar(const QString &carpeta)
             f.fecha = c[6];
             f.hora = c[7];
         }
-        if (conHistorial.contains(i.completeBaseName().toLower()))
-            f.debiles = ContarDebiles(LeerHistorialPreguntas(carpeta, nombre, f.preguntas));
+        const QString clave = i.completeBaseName().toLower();
+        if (const auto pst = conHistorial.constFind(clave); pst != conHistorial.constEnd()) {
+            Debiles d{pst->lastModified(), pst->size(), f.preguntas, 0};
+            const auto antes = debiles_.constFind(clave);
+            if (antes != debiles_.constEnd() && antes->modificado == d.modificado && antes->bytes == d.bytes &&
+                antes->preguntas == d.preguntas)
+                d.debiles = antes->debiles;
+            else
+                d.debiles = ContarDebiles(LeerHistorialPreguntas(carpeta, nombre, f.preguntas));
+            f.debiles = d.debiles;
+            debiles.insert(clave, d);
+        }
         filas_.append(f);
     }
+    debiles_ = std::move(debiles);
     std::stable_sort(filas_.begin(), filas_.end(), [](const FilaPanel &a, const FilaPanel &b) {
         return a.mostrado.compare(b.mostrado, Qt::CaseInsensitive) < 0;
     });
@@ -233,6 +245,30 @@ void PanelEstudio::Actualizar()
     // Student mode offers only what it allows: no editing.
     botones_[size_t(Orden::Editar)]->setVisible(v_.ModoProfesor);
     ActualizarBotones();
+}
+
+void PanelEstudio::AplicarLetra(const QFont &letra, const QColor &texto)
+{
+    QFont f = letra;
+    f.setUnderline(false);
+    f.setStrikeOut(false);
+    GrdPanel_->setFont(f);
+    GrdPanel_->horizontalHeader()->setFont(f);
+    GrdPanel_->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 8);
+    QPalette p = GrdPanel_->palette();
+    p.setColor(QPalette::Text, texto);
+    GrdPanel_->setPalette(p);
+    QFont titulo = f;
+    titulo.setBold(true);
+    titulo.setItalic(false);
+    titulo.setPointSizeF(f.pointSizeF() * 1.2);
+    LblPanel_->setFont(titulo);
+    for (QPushButton *b : botones_) {
+        QFont fb = b->font();
+        fb.setFamily(f.family());
+        fb.setPointSizeF(f.pointSizeF());
+        b->setFont(fb);
+    }
 }
 
 QString PanelEstudio::TestElegido() const

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QDateTime>
+#include <QHash>
 #include <QWidget>
 #include <array>
 
@@ -40,7 +41,16 @@ public:
     QVariant headerData(int seccion, Qt::Orientation o, int rol = Qt::DisplayRole) const override;
 
 private:
+    // The weak count of each question history, by lower-case Test name, kept while the file
+    // and the Test's size stay as they were: a refresh re-reads only what a command changed.
+    struct Debiles {
+        QDateTime modificado;
+        qint64 bytes = 0;
+        int preguntas = 0;
+        int debiles = 0;
+    };
     QList<FilaPanel> filas_;
+    QHash<QString, Debiles> debiles_;
 };
 
 // The idle look of the main window: the Tests at a glance and what to do with the chosen one.
@@ -54,6 +64,9 @@ public:
     void Actualizar();
     QString TestElegido() const;
     void Elegir(const QString &test);
+    // The letter and text colour chosen for the question boxes, so that a reader who needs
+    // larger type finds it here too. Underline and strike-out stay with the question boxes.
+    void AplicarLetra(const QFont &letra, const QColor &texto);
     ModeloPanel *Modelo() const { return modelo_; }
     QTableView *Tabla() const { return GrdPanel_; }
 

@@ -195,7 +195,11 @@ private slots:
         QTest::newRow("fecha imposible") << QByteArray("SABELOTIN-PST 1 1\r\n1,1,0,2026-02-30T09:00:00,-,1,A\r\n");
         QTest::newRow("fallo sin fecha") << QByteArray("SABELOTIN-PST 1 1\r\n1,1,1,2026-03-04T09:00:00,-,0,F\r\n");
         QTest::newRow("racha y ultimas no cuadran") << QByteArray("SABELOTIN-PST 1 1\r\n1,2,1,2026-03-04T09:00:00,2026-03-04T09:00:00,0,FA\r\n");
+        QTest::newRow("racha mas larga que los aciertos del final") << QByteArray("SABELOTIN-PST 1 1\r\n1,3,1,2026-03-04T09:00:00,2026-03-04T09:00:00,2,AFA\r\n");
+        QTest::newRow("racha mayor que los aciertos") << QByteArray("SABELOTIN-PST 1 1\r\n1,7,5,2026-03-04T09:00:00,2026-03-04T09:00:00,3,FFAAA\r\n");
+        QTest::newRow("mas aciertos en las ultimas que en total") << QByteArray("SABELOTIN-PST 1 1\r\n1,2,2,2026-03-04T09:00:00,2026-03-04T09:00:00,0,AF\r\n");
         QTest::newRow("letra ajena") << QByteArray("SABELOTIN-PST 1 1\r\n1,1,0,2026-03-04T09:00:00,-,1,X\r\n");
+        QTest::newRow("pregunta mas alla de todo Test") << QByteArray("SABELOTIN-PST 1 1\r\n888888881,1,0,2026-03-04T09:00:00,-,1,A\r\n");
         QTest::newRow("numero enorme") << QByteArray("SABELOTIN-PST 1 1\r\n99999999999,1,0,2026-03-04T09:00:00,-,1,A\r\n");
         QTest::newRow("binario") << QByteArray("\x00\xff\r\n\x01", 5);
     }

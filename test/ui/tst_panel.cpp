@@ -12,7 +12,10 @@
 #include "textolimitado.h"
 #include "variables.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMap>
+#include <QMenuBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -37,6 +40,7 @@ private slots:
     void practicarLasMasDebiles();
     void modoAlumnoYCarpetasRaras();
     void ayudaYLetra();
+    void teclasDeAcceso();
 };
 
 void TstPanel::contenidoTeclasYRefresco()
@@ -75,6 +79,9 @@ void TstPanel::contenidoTeclasYRefresco()
     QCOMPARE(f.aciertos, 0);
     QCOMPARE(f.debiles, 3);
     QVERIFY(b.Hijo<QPushButton>("CmdPanelRepasar")->isEnabled());
+    // Back in the idle look the keys reach the list again.
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("GrdPanel"));
 }
 
 void TstPanel::practicarLasMasDebiles()
@@ -134,6 +141,13 @@ void TstPanel::modoAlumnoYCarpetasRaras()
     QCOMPARE(w.Estado(), 0);
     QCOMPARE(b.dialogos.Mensajes().last(), CargarTexto(33) + QStringLiteral(" Tema 007.prg"));
     QCOMPARE(p->Modelo()->rowCount(), 300);
+    // Nor editing of one: the program goes on.
+    p->Elegir(QStringLiteral("Tema 008.prg"));
+    QVERIFY(QFile::remove(b.entorno.Ruta(QStringLiteral("Tema 008.prg"))));
+    b.Hijo<QPushButton>("CmdPanelEditar")->click();
+    QVERIFY(!b.dialogos.terminado);
+    QVERIFY(!p->isHidden());
+    QCOMPARE(b.dialogos.Mensajes().last(), CargarTexto(33) + QStringLiteral(" Tema 008.prg"));
 
     b.v.ModoProfesor = false;
     p->Actualizar();
@@ -172,6 +186,34 @@ void TstPanel::ayudaYLetra()
     QCOMPARE(p->Tabla()->palette().color(QPalette::Text),
              w.findChild<TextoLimitado *>(QStringLiteral("TxbPe"))->palette().color(QPalette::Text));
     QVERIFY(w.findChild<QLabel *>(QStringLiteral("LblPanel"))->font().bold());
+}
+
+// An access key of the panel that a menu of the window also has only moves the focus between
+// them: each button's key is its own.
+void TstPanel::teclasDeAcceso()
+{
+    Banco b;
+    b.entorno.CrearTest(QStringLiteral("Mini.prg"), 3);
+    FrmPr &w = b.Abrir();
+    QMap<QString, QStringList> teclas;
+    for (const QAction *a : w.menuBar()->actions())
+        teclas[QKeySequence::mnemonic(a->text()).toString()] << a->text();
+    for (const QPushButton *boton : w.Panel()->findChildren<QPushButton *>())
+        teclas[QKeySequence::mnemonic(boton->text()).toString()] << boton->text();
+    teclas.remove(QString());
+    QStringList repetidas;
+    for (auto it = teclas.cbegin(); it != teclas.cend(); ++it)
+        if (it->size() > 1)
+            repetidas << it.key() + QStringLiteral(": ") + it->join(QStringLiteral(", "));
+    QCOMPARE(repetidas, QStringList());
+    QCOMPARE(teclas.size(), 7 + 6);
+
+    // Alt+I edits the chosen Test, as the user types it from the list.
+    QVERIFY(MostrarActiva(&w));
+    w.Panel()->Tabla()->setFocus();
+    Pulsar(Qt::Key_I, Qt::AltModifier);
+    QTRY_VERIFY(w.Panel()->isHidden());
+    QVERIFY(w.findChild<QWidget *>(QStringLiteral("TxbPe"))->isEnabled());
 }
 
 QTEST_MAIN(TstPanel)

@@ -11,6 +11,9 @@ namespace {
 
 constexpr char kCabecera[] = "SABELOTIN-PST 1 ";
 constexpr qsizetype kMaxTamano = qsizetype(16) << 20; // far beyond any real Test
+// A question number no Test file reaches (360 MB of records): the entries are held in a
+// vector indexed by it, so a larger number is a damaged file, not a reason to allocate.
+constexpr int kMaxPregunta = 100000;
 constexpr int kMaxRacha = 999;
 
 const QString &FormatoMomento()
@@ -63,7 +66,7 @@ bool UltimasValidas(QByteArrayView t, int preguntada, int fallada)
         else if (c != 'A')
             return false;
     }
-    return fallos <= fallada;
+    return fallos <= fallada && t.size() - fallos <= preguntada - fallada;
 }
 
 std::optional<HistoriaPregunta> LeerEntrada(QByteArrayView linea, int *numero)
@@ -95,8 +98,12 @@ std::optional<HistoriaPregunta> LeerEntrada(QByteArrayView linea, int *numero)
     h.ultimoFallo = *ultimoFallo;
     h.racha = *racha;
     h.ultimas = QString::fromLatin1(c[6]);
-    // The streak and the last answers must tell the same story.
-    if (h.ultimas.endsWith(QLatin1Char('F')) != (h.racha == 0))
+    // The streak and the last answers must tell the same story: as many right answers at
+    // their end as the streak, as far as they reach, and no more right answers than there were.
+    qsizetype aciertosAlFinal = 0;
+    while (aciertosAlFinal < h.ultimas.size() && h.ultimas.at(h.ultimas.size() - 1 - aciertosAlFinal) == QLatin1Char('A'))
+        ++aciertosAlFinal;
+    if (aciertosAlFinal != std::min<qsizetype>(h.racha, h.ultimas.size()) || h.racha > h.preguntada - h.fallada)
         return std::nullopt;
     *numero = *n;
     return h;
@@ -295,7 +302,7 @@ std::optional<HistorialPreguntas> InterpretarHistorialPreguntas(QByteArrayView d
         int numero = 0;
         const auto e = LeerEntrada(lineas[i], &numero);
         // In increasing order, each question once.
-        if (!e || numero <= anterior)
+        if (!e || numero <= anterior || numero > kMaxPregunta)
             return std::nullopt;
         anterior = numero;
         h.resize(size_t(numero));

@@ -13,9 +13,11 @@
 #include "variables.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTableView>
 
 void FrmPr::CrearPanel()
 {
@@ -41,12 +43,22 @@ void FrmPr::RefrescarPanel()
     panel_->Actualizar();
     panel_->show();
     panel_->raise();
+    // Back from a run or a dialog, the keys act on the list again.
+    const QWidget *foco = QApplication::focusWidget();
+    if (!foco || !foco->isVisible() || (foco->window() == window() && !panel_->isAncestorOf(foco)))
+        panel_->Tabla()->setFocus();
 }
 
 void FrmPr::OrdenPanel(int orden, const QString &test)
 {
     if (Estado() != Inactivo)
         return;
+    // Deleted while the panel showed it: a message, never a command on a missing file.
+    if (!ArchivoTest(sesion_.RutaTest(test)).Existe()) {
+        dialogos_.Mensaje(this, CargarTexto(33) + QLatin1Char(' ') + test);
+        RefrescarPanel();
+        return;
+    }
     switch (static_cast<PanelEstudio::Orden>(orden)) {
     case PanelEstudio::Orden::Practicar:
         v_.UltimoTest.clear();
@@ -77,7 +89,7 @@ void FrmPr::OrdenPanel(int orden, const QString &test)
         break;
     case PanelEstudio::Orden::Editar:
         if (v_.ModoProfesor)
-            MenModPre();
+            editor_->EditarTest(test);
         break;
     case PanelEstudio::Orden::Estadistica:
         v_.TestActual = NombreSinExtension(test) + QStringLiteral(".loo");
@@ -90,12 +102,6 @@ void FrmPr::OrdenPanel(int orden, const QString &test)
 void FrmPr::PracticarDebiles(const QString &test)
 {
     ArchivoTest archivo(sesion_.RutaTest(test));
-    if (!archivo.Existe()) {
-        // Deleted while the panel showed it.
-        dialogos_.Mensaje(this, CargarTexto(33) + QLatin1Char(' ') + test);
-        RefrescarPanel();
-        return;
-    }
     const int n = std::max(0, archivo.NumPreguntas());
     ordenDebiles_ = OrdenDebiles(LeerHistorialPreguntas(v_.CarpetaDatos, test, n));
     if (ordenDebiles_.empty()) {

@@ -152,6 +152,12 @@ void EditorTest::MenModPre()
     Editar();
 }
 
+void EditorTest::EditarTest(const QString &test)
+{
+    v_.TestActual = test;
+    Editar();
+}
+
 void EditorTest::Editar()
 {
     if (ComprobarArchivo(v_, v_.TestActual) != Comprobacion::Presente) {

@@ -28,6 +28,8 @@ public:
 
     // Test menu.
     void MenModPre();
+    // Edits `test` ("Historia.prg") without asking which: the study panel has chosen it.
+    void EditarTest(const QString &test);
     void MenCT();
     void MenEli();
 

@@ -7,6 +7,7 @@
 #include "resultados.h"
 #include "variables.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHash>
@@ -22,26 +23,51 @@
 
 namespace {
 
-// The hit % as a small bar beside its number.
+// The hit % as a small bar before its number: hits in blue and failures in red, as in the
+// run's chart. The bar has its own room, so the number is never drawn over.
 class BarraPct : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    static int AnchoBarra(const QStyleOptionViewItem &opcion) { return opcion.fontMetrics.height() * 3; }
+
     void paint(QPainter *p, const QStyleOptionViewItem &opcion, const QModelIndex &i) const override
     {
-        QStyledItemDelegate::paint(p, opcion, i);
         const QVariant v = i.data(Qt::UserRole);
-        if (!v.isValid())
+        if (!v.isValid()) {
+            QStyledItemDelegate::paint(p, opcion, i);
             return;
+        }
+        QStyleOptionViewItem fondo = opcion;
+        initStyleOption(&fondo, i);
+        fondo.text.clear();
+        const QWidget *w = opcion.widget;
+        QStyle *estilo = w ? w->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &fondo, p, w);
+
+        const int ancho = AnchoBarra(opcion);
+        QStyleOptionViewItem texto = opcion;
+        texto.rect.setLeft(opcion.rect.left() + ancho + 8);
+        QStyledItemDelegate::paint(p, texto, i);
+
         const int pct = qBound(0, v.toInt(), 100);
-        const QRect r = opcion.rect.adjusted(opcion.rect.width() / 2, opcion.rect.height() / 3, -4,
-                                             -opcion.rect.height() / 3);
+        const int alto = std::max(4, opcion.rect.height() / 3);
+        const QRect r(opcion.rect.left() + 6, opcion.rect.center().y() - alto / 2, ancho, alto);
+        const int aciertos = r.width() * pct / 100;
         p->save();
+        p->fillRect(QRect(r.left(), r.top(), aciertos, r.height()), QColor(Qt::blue));
+        p->fillRect(QRect(r.left() + aciertos, r.top(), r.width() - aciertos, r.height()), QColor(Qt::red));
         p->setPen(opcion.palette.color(QPalette::Mid));
         p->setBrush(Qt::NoBrush);
         p->drawRect(r.adjusted(0, 0, -1, -1));
-        p->fillRect(QRect(r.left(), r.top(), r.width() * pct / 100, r.height()),
-                    pct >= 50 ? QColor(Qt::blue) : QColor(Qt::red));
         p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &opcion, const QModelIndex &i) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(opcion, i);
+        s.rwidth() += AnchoBarra(opcion) + 12;
+        return s;
     }
 };
 

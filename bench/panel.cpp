@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -55,20 +56,35 @@ int main(int argc, char **argv)
         const QFileInfoList l = QDir(c).entryInfoList(QDir::Files, QDir::Name);
         return !l.isEmpty() && !LeerRejilla(c).isEmpty();
     });
+    // The same listing with each file's size, as `ls -l` gives it: what a panel
+    // that shows every Test's number of questions cannot do without.
+    const double sueloConTamanos = MedianaMs(kRepeticiones, nullptr, [&] {
+        qint64 total = 0;
+        for (const QFileInfo &i : QDir(c).entryInfoList(QDir::Files, QDir::Name))
+            total += i.size();
+        return total > 0 && !LeerRejilla(c).isEmpty();
+    });
     Variables v;
     v.CarpetaDatos = c;
     QWidget padre;
     padre.resize(1024, 700);
     PanelEstudio panel(v, &padre);
     padre.show();
+    // The first build reads every question history; a refresh only those written since.
+    QElapsedTimer reloj;
+    reloj.start();
+    panel.Actualizar();
+    panel.repaint();
+    const double primera = double(reloj.nsecsElapsed()) / 1e6;
     const double conPanel = MedianaMs(kRepeticiones, nullptr, [&] {
         panel.Actualizar();
         panel.repaint();
         return panel.Modelo()->rowCount() == kTests;
     });
-    std::printf("panel, %d Tests of %d questions: %.2f ms; floor (list + table): %.2f ms; ratio %.2f "
-                "(target <= 3, < 100 ms)\n",
-                kTests, kPreguntas, conPanel, suelo, conPanel / suelo);
+    std::printf("panel, %d Tests of %d questions: first build %.2f ms, refresh %.2f ms; floor (list + table) "
+                "%.2f ms, with each file's size %.2f ms; refresh ratio %.2f and %.2f (target <= 3, < 100 ms)\n",
+                kTests, kPreguntas, primera, conPanel, suelo, sueloConTamanos, conPanel / suelo,
+                conPanel / sueloConTamanos);
 
     Ejecucion e;
     e.test = QStringLiteral("Tema299.prg");

@@ -3,9 +3,10 @@
 #include "rutas.h"
 
 #include <QFile>
-#include <QLocale>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 
 namespace {
 
@@ -16,30 +17,78 @@ constexpr qsizetype kMaxTamano = qsizetype(16) << 20; // far beyond any real Tes
 constexpr int kMaxPregunta = 100000;
 constexpr int kMaxRacha = 999;
 
-const QString &FormatoMomento()
-{
-    static const QString f = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
-    return f;
-}
-
+// "yyyy-MM-ddTHH:mm:ss", read and written by hand: a run of 250 answers reads and writes
+// 500 of them, and the locale's date parser would take longer than the rest of the save.
 QByteArray TextoMomento(const QDateTime &m)
 {
     if (!m.isValid())
         return QByteArrayLiteral("-");
-    return QLocale::c().toString(m, FormatoMomento()).toLatin1();
+    const QDate d = m.date();
+    const QTime t = m.time();
+    char b[20];
+    const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02dT%02d:%02d:%02d", d.year(), d.month(), d.day(),
+                                t.hour(), t.minute(), t.second());
+    return n == 19 ? QByteArray(b, n) : QByteArrayLiteral("-");
 }
 
-std::optional<QDateTime> LeerMomento(QByteArrayView t)
+std::optional<QDateTime> LeerMomentoNuevo(QByteArrayView t)
 {
     if (t == "-")
         return QDateTime();
-    if (t.size() != 19)
+    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':')
         return std::nullopt;
-    const QDateTime m = QLocale::c().toDateTime(QString::fromLatin1(t), FormatoMomento());
+    int v[6];
+    const int desde[6] = {0, 5, 8, 11, 14, 17};
+    const int largo[6] = {4, 2, 2, 2, 2, 2};
+    for (int i = 0; i < 6; ++i) {
+        v[i] = 0;
+        for (int k = desde[i]; k < desde[i] + largo[i]; ++k) {
+            if (t[k] < '0' || t[k] > '9')
+                return std::nullopt;
+            v[i] = v[i] * 10 + (t[k] - '0');
+        }
+    }
+    const QDate d(v[0], v[1], v[2]);
+    const QTime h(v[3], v[4], v[5]);
+    if (!d.isValid() || !h.isValid())
+        return std::nullopt;
+    const QDateTime m(d, h);
     if (!m.isValid())
         return std::nullopt;
     return m;
 }
+
+// The answers of one run share its moment, and a local date and time costs a look at the
+// time zone: a history of 250 questions holds only a few distinct moments, each read once.
+class LectorMomentos {
+public:
+    std::optional<QDateTime> Leer(QByteArrayView t)
+    {
+        if (t.size() != 19)
+            return LeerMomentoNuevo(t);
+        for (const Visto &v : vistos_)
+            if (v.usado && std::equal(t.begin(), t.end(), v.texto.begin()))
+                return v.momento;
+        const auto m = LeerMomentoNuevo(t);
+        if (m) {
+            Visto &v = vistos_[siguiente_];
+            siguiente_ = (siguiente_ + 1) % vistos_.size();
+            std::copy(t.begin(), t.end(), v.texto.begin());
+            v.momento = *m;
+            v.usado = true;
+        }
+        return m;
+    }
+
+private:
+    struct Visto {
+        std::array<char, 19> texto{};
+        QDateTime momento;
+        bool usado = false;
+    };
+    std::array<Visto, 8> vistos_{};
+    size_t siguiente_ = 0;
+};
 
 // Digits only, no sign, no blanks, within reach of an int.
 std::optional<int> LeerCifra(QByteArrayView t)
@@ -69,7 +118,7 @@ bool UltimasValidas(QByteArrayView t, int preguntada, int fallada)
     return fallos <= fallada && t.size() - fallos <= preguntada - fallada;
 }
 
-std::optional<HistoriaPregunta> LeerEntrada(QByteArrayView linea, int *numero)
+std::optional<HistoriaPregunta> LeerEntrada(QByteArrayView linea, int *numero, LectorMomentos &momentos)
 {
     std::vector<QByteArrayView> c;
     qsizetype desde = 0;
@@ -84,8 +133,8 @@ std::optional<HistoriaPregunta> LeerEntrada(QByteArrayView linea, int *numero)
     const auto n = LeerCifra(c[0]);
     const auto preguntada = LeerCifra(c[1]);
     const auto fallada = LeerCifra(c[2]);
-    const auto ultimaVez = LeerMomento(c[3]);
-    const auto ultimoFallo = LeerMomento(c[4]);
+    const auto ultimaVez = momentos.Leer(c[3]);
+    const auto ultimoFallo = momentos.Leer(c[4]);
     const auto racha = LeerCifra(c[5]);
     if (!n || *n < 1 || !preguntada || *preguntada < 1 || !fallada || *fallada > *preguntada ||
         !ultimaVez || !ultimaVez->isValid() || !ultimoFallo || ultimoFallo->isValid() != (*fallada > 0) ||
@@ -297,10 +346,11 @@ std::optional<HistorialPreguntas> InterpretarHistorialPreguntas(QByteArrayView d
     if (!entradas || size_t(*entradas) != lineas.size() - 1)
         return std::nullopt;
     HistorialPreguntas h;
+    LectorMomentos momentos;
     int anterior = 0;
     for (size_t i = 1; i < lineas.size(); ++i) {
         int numero = 0;
-        const auto e = LeerEntrada(lineas[i], &numero);
+        const auto e = LeerEntrada(lineas[i], &numero, momentos);
         // In increasing order, each question once.
         if (!e || numero <= anterior || numero > kMaxPregunta)
             return std::nullopt;

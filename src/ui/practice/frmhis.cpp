@@ -103,7 +103,8 @@ FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas
     }
     grdPreguntas_ = NuevaRejilla(QStringLiteral("GrdPreguntas"),
                                  {CargarTexto(TextoNumeroPregunta), CargarTexto(TextoColumnaPregunta), CargarTexto(TextoVeces),
-                                  CargarTexto(54), QStringLiteral("%"), CargarTexto(TextoUltimoFallo)},
+                                  CargarTexto(54), QStringLiteral("% ") + CargarTexto(54).toLower(),
+                                  CargarTexto(TextoUltimoFallo)},
                                  lineas, 2, 4);
     if (QTableWidgetItem *cab = grdPreguntas_->horizontalHeaderItem(0))
         cab->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

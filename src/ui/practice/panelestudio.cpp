@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -20,6 +21,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,6 +74,17 @@ public:
     }
 };
 
+// The file's modification time to the nanosecond and its size, straight from stat: a
+// QDateTime of it would be turned into local time, which looks at the time zone file for
+// every Test.
+MarcaArchivoPanel MarcaArchivo(const QString &ruta)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(ruta).constData(), &st) != 0)
+        return {};
+    return {qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), qint64(st.st_size), true};
+}
+
 } // namespace
 
 ModeloPanel::ModeloPanel(QObject *padre) : QAbstractTableModel(padre) {}
@@ -80,7 +94,7 @@ void ModeloPanel::Cargar(const QString &carpeta)
     beginResetModel();
     filas_.clear();
     // One listing gives the Tests, their sizes and which of them have a question history.
-    const QFileInfoList archivos = QDir(carpeta).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    const QFileInfoList archivos = QDir(carpeta).entryInfoList(QDir::Files, QDir::Name);
     QHash<QString, QFileInfo> conHistorial;
     for (const QFileInfo &i : archivos) {
         if (i.fileName().endsWith(QStringLiteral(".pst"), Qt::CaseInsensitive))
@@ -116,9 +130,9 @@ void ModeloPanel::Cargar(const QString &carpeta)
         }
         const QString clave = i.completeBaseName().toLower();
         if (const auto pst = conHistorial.constFind(clave); pst != conHistorial.constEnd()) {
-            Debiles d{pst->lastModified(), pst->size(), f.preguntas, 0};
+            Debiles d{MarcaArchivo(pst->filePath()), f.preguntas, 0};
             const auto antes = debiles_.constFind(clave);
-            if (antes != debiles_.constEnd() && antes->modificado == d.modificado && antes->bytes == d.bytes &&
+            if (antes != debiles_.constEnd() && d.marca.valida && antes->marca == d.marca &&
                 antes->preguntas == d.preguntas)
                 d.debiles = antes->debiles;
             else
@@ -221,9 +235,9 @@ PanelEstudio::PanelEstudio(const Variables &v, QWidget *padre) : QWidget(padre),
     GrdPanel_->setTabKeyNavigation(false);
     GrdPanel_->setAlternatingRowColors(true);
     GrdPanel_->verticalHeader()->hide();
-    GrdPanel_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Widths from the letter, not from measuring every row: 300 Tests refresh at once.
+    GrdPanel_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     GrdPanel_->horizontalHeader()->setSectionResizeMode(ModeloPanel::ColTest, QHeaderView::Stretch);
-    GrdPanel_->horizontalHeader()->setMinimumSectionSize(60);
     GrdPanel_->setItemDelegateForColumn(ModeloPanel::ColPct, new BarraPct(GrdPanel_));
     GrdPanel_->installEventFilter(this);
     LblPanel_->setBuddy(GrdPanel_);
@@ -258,7 +272,24 @@ PanelEstudio::PanelEstudio(const Variables &v, QWidget *padre) : QWidget(padre),
             [this] { ActualizarBotones(); });
     if (padre)
         padre->installEventFilter(this);
+    AjustarColumnas();
     Ajustar();
+}
+
+void PanelEstudio::AjustarColumnas()
+{
+    const QFontMetrics texto(GrdPanel_->font());
+    const QFontMetrics cabecera(GrdPanel_->horizontalHeader()->font());
+    const auto ancho = [&](int columna, const QString &muestra) {
+        const QString titulo = modelo_->headerData(columna, Qt::Horizontal).toString();
+        return std::max(texto.horizontalAdvance(muestra), cabecera.horizontalAdvance(titulo)) + 24;
+    };
+    GrdPanel_->setColumnWidth(ModeloPanel::ColPreguntas, ancho(ModeloPanel::ColPreguntas, QStringLiteral("9999")));
+    GrdPanel_->setColumnWidth(ModeloPanel::ColFecha, ancho(ModeloPanel::ColFecha, QStringLiteral("00/00/0000 00:00")));
+    GrdPanel_->setColumnWidth(ModeloPanel::ColAciertos, ancho(ModeloPanel::ColAciertos, QStringLiteral("9999")));
+    GrdPanel_->setColumnWidth(ModeloPanel::ColFallos, ancho(ModeloPanel::ColFallos, QStringLiteral("9999")));
+    GrdPanel_->setColumnWidth(ModeloPanel::ColPct, ancho(ModeloPanel::ColPct, QStringLiteral("100 %")) + texto.height() * 3 + 12);
+    GrdPanel_->setColumnWidth(ModeloPanel::ColDebiles, ancho(ModeloPanel::ColDebiles, QStringLiteral("9999")));
 }
 
 void PanelEstudio::Actualizar()
@@ -281,6 +312,7 @@ void PanelEstudio::AplicarLetra(const QFont &letra, const QColor &texto)
     GrdPanel_->setFont(f);
     GrdPanel_->horizontalHeader()->setFont(f);
     GrdPanel_->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 8);
+    AjustarColumnas();
     QPalette p = GrdPanel_->palette();
     p.setColor(QPalette::Text, texto);
     GrdPanel_->setPalette(p);

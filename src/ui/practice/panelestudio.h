@@ -23,6 +23,16 @@ struct FilaPanel {
     int debiles = 0;
 };
 
+// When a file was last written, and its size: a question history whose mark is unchanged
+// has not been written since it was last read.
+struct MarcaArchivoPanel {
+    qint64 segundos = 0;
+    qint64 nanosegundos = 0;
+    qint64 bytes = 0;
+    bool valida = false;
+    friend bool operator==(const MarcaArchivoPanel &, const MarcaArchivoPanel &) = default;
+};
+
 // Every Test of the data folder with its last result and weak questions, read in one pass:
 // the folder is listed once, the results table read once and only the Tests that have a
 // question history read theirs. Nothing is read again until Cargar is called.
@@ -44,8 +54,7 @@ private:
     // The weak count of each question history, by lower-case Test name, kept while the file
     // and the Test's size stay as they were: a refresh re-reads only what a command changed.
     struct Debiles {
-        QDateTime modificado;
-        qint64 bytes = 0;
+        MarcaArchivoPanel marca;
         int preguntas = 0;
         int debiles = 0;
     };
@@ -79,6 +88,7 @@ protected:
 private:
     void Pedir(Orden orden);
     void Ajustar();
+    void AjustarColumnas();
     void ActualizarBotones();
 
     const Variables &v_;

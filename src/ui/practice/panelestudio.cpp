@@ -313,6 +313,7 @@ void PanelEstudio::AplicarLetra(const QFont &letra, const QColor &texto)
     GrdPanel_->horizontalHeader()->setFont(f);
     GrdPanel_->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 8);
     AjustarColumnas();
+    Ajustar();
     QPalette p = GrdPanel_->palette();
     p.setColor(QPalette::Text, texto);
     GrdPanel_->setPalette(p);
@@ -375,7 +376,15 @@ void PanelEstudio::Ajustar()
 {
     if (QWidget *p = parentWidget()) {
         const int margen = qMax(8, p->width() / 40);
-        setGeometry(p->rect().adjusted(margen, margen, -margen, -margen));
+        QRect r = p->rect().adjusted(margen, margen, -margen, -margen);
+        // On a wide screen a row stretched edge to edge is hard to follow from name to result:
+        // the panel keeps a readable width and stays in the middle.
+        const int maximo = GrdPanel_->fontMetrics().averageCharWidth() * 160;
+        if (r.width() > maximo) {
+            r.setLeft(r.left() + (r.width() - maximo) / 2);
+            r.setWidth(maximo);
+        }
+        setGeometry(r);
     }
 }
 

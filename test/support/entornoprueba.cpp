@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
+#include <QMap>
 #include <QTest>
 #include <QWidget>
 
@@ -84,6 +86,21 @@ void Teclear(const QString &texto)
         if (QWidget *w = Foco())
             QTest::keyClick(w, c.toLatin1());
     }
+}
+
+QStringList TeclasRepetidas(const QStringList &textos, QStringList *teclas)
+{
+    QMap<QString, QStringList> porTecla;
+    for (const QString &t : textos)
+        porTecla[QKeySequence::mnemonic(t).toString()] << t;
+    porTecla.remove(QString());
+    if (teclas)
+        *teclas = porTecla.keys();
+    QStringList repetidas;
+    for (auto it = porTecla.cbegin(); it != porTecla.cend(); ++it)
+        if (it->size() > 1)
+            repetidas << it.key() + QStringLiteral(": ") + it->join(QStringLiteral(", "));
+    return repetidas;
 }
 
 QString CampoLleno(const QString &final)

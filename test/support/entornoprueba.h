@@ -53,3 +53,7 @@ bool MostrarActiva(QWidget *ventana);
 // A field as full as the files allow (600 characters on disk, a line break counting two),
 // with one line break in it and `final` at its end.
 QString CampoLleno(const QString &final);
+
+// The access keys ("Alt+A") of captions that share one, as "Alt+A: &Aceptar, &Abrir" lines;
+// *teclas receives every key found. Captions without a key are left out.
+QStringList TeclasRepetidas(const QStringList &textos, QStringList *teclas = nullptr);

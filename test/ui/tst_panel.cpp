@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMap>
 #include <QMenuBar>
 #include <QLabel>
 #include <QPushButton>
@@ -195,18 +194,14 @@ void TstPanel::teclasDeAcceso()
     Banco b;
     b.entorno.CrearTest(QStringLiteral("Mini.prg"), 3);
     FrmPr &w = b.Abrir();
-    QMap<QString, QStringList> teclas;
+    QStringList textos;
     for (const QAction *a : w.menuBar()->actions())
-        teclas[QKeySequence::mnemonic(a->text()).toString()] << a->text();
+        textos << a->text();
     for (const QPushButton *boton : w.Panel()->findChildren<QPushButton *>())
-        teclas[QKeySequence::mnemonic(boton->text()).toString()] << boton->text();
-    teclas.remove(QString());
-    QStringList repetidas;
-    for (auto it = teclas.cbegin(); it != teclas.cend(); ++it)
-        if (it->size() > 1)
-            repetidas << it.key() + QStringLiteral(": ") + it->join(QStringLiteral(", "));
-    QCOMPARE(repetidas, QStringList());
-    QCOMPARE(teclas.size(), 7 + 6);
+        textos << boton->text();
+    QStringList teclas;
+    QCOMPARE(TeclasRepetidas(textos, &teclas), QStringList());
+    QCOMPARE(teclas.size(), textos.size()); // every menu and button has one
 
     // Alt+I edits the chosen Test, as the user types it from the list.
     QVERIFY(MostrarActiva(&w));

@@ -139,17 +139,13 @@ void TstVentanasComunes::fuenteTeclasDeAcceso()
     FrmFuente dlg(d, a, nullptr);
 
     // Every access key of the dialog, captions of buttons, boxes and labels alike.
-    QMap<QString, QStringList> teclas;
+    QStringList textos;
     for (const QAbstractButton *b : dlg.findChildren<QAbstractButton *>())
-        teclas[QKeySequence::mnemonic(b->text()).toString()] << b->text();
+        textos << b->text();
     for (const QLabel *l : dlg.findChildren<QLabel *>())
-        teclas[QKeySequence::mnemonic(l->text()).toString()] << l->text();
-    teclas.remove(QString());
-    QStringList repetidas;
-    for (auto it = teclas.cbegin(); it != teclas.cend(); ++it)
-        if (it->size() > 1)
-            repetidas << it.key() + QStringLiteral(": ") + it->join(QStringLiteral(", "));
-    QCOMPARE(repetidas, QStringList());
+        textos << l->text();
+    QStringList teclas;
+    QCOMPARE(TeclasRepetidas(textos, &teclas), QStringList());
     QVERIFY(teclas.contains(QStringLiteral("Alt+A")));
 
     // Alt+A from the font box accepts, and leaves the styles as they were.

@@ -148,9 +148,20 @@ void TstPanel::modoAlumnoYCarpetasRaras()
     QVERIFY(!p->isHidden());
     QCOMPARE(b.dialogos.Mensajes().last(), CargarTexto(33) + QStringLiteral(" Tema 008.prg"));
 
-    b.v.ModoProfesor = false;
-    p->Actualizar();
-    QVERIFY(b.Hijo<QPushButton>("CmdPanelEditar")->isHidden());
+    // Student mode takes exams only: the list stays, no command of it is offered, and
+    // Enter starts nothing.
+    w.CambiarModo();
+    QVERIFY(!b.v.ModoProfesor);
+    QVERIFY(!p->isHidden());
+    for (QPushButton *boton : p->findChildren<QPushButton *>())
+        QVERIFY2(boton->isHidden(), qPrintable(boton->objectName()));
+    p->Elegir(QStringLiteral("Tema 009.prg"));
+    p->Tabla()->setFocus();
+    Pulsar(Qt::Key_Return);
+    QCOMPARE(w.Estado(), 0);
+    w.CambiarModo();
+    QVERIFY(!b.Hijo<QPushButton>("CmdPanelEditar")->isHidden());
+    QVERIFY(!b.Hijo<QPushButton>("CmdPanelPracticar")->isHidden());
 }
 
 // F1 on the panel opens its own topic, elsewhere the contents; the letter chosen for the

@@ -77,6 +77,7 @@ void FrmPr::CambiarModo()
         a->setEnabled(!a->isEnabled());
     }
     SincronizarBarra();
+    RefrescarPanel();
     // Kept, so that closing and starting the program again does not bypass the password.
     AvisarAjustesNoGuardados(GuardarAjustes(almacen_, [this](QSettings &s) {
         s.beginGroup(GrupoConfiguracion());

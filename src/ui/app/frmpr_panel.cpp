@@ -22,6 +22,11 @@
 void FrmPr::CrearPanel()
 {
     panel_ = new PanelEstudio(v_, area_);
+    // Each button does what a menu command does, and only while that command is on.
+    panel_->PonerPermiso([this](PanelEstudio::Orden orden) {
+        static const char *const kOrdenes[] = {"MenSes", "MenConSes", "MenRepFal", "MenSes", "MenModPre", "MenHis"};
+        return Accion(QString::fromLatin1(kOrdenes[size_t(orden)]))->isEnabled();
+    });
     AplicarApariencia(apariencia_);
     connect(panel_, &PanelEstudio::Pedido, this,
             [this](PanelEstudio::Orden orden, const QString &test) { OrdenPanel(int(orden), test); });
@@ -88,8 +93,7 @@ void FrmPr::OrdenPanel(int orden, const QString &test)
         PracticarDebiles(test);
         break;
     case PanelEstudio::Orden::Editar:
-        if (v_.ModoProfesor)
-            editor_->EditarTest(test);
+        editor_->EditarTest(test);
         break;
     case PanelEstudio::Orden::Estadistica:
         v_.TestActual = NombreSinExtension(test) + QStringLiteral(".loo");

@@ -299,8 +299,8 @@ void PanelEstudio::Actualizar()
     Elegir(elegido);
     if (!GrdPanel_->currentIndex().isValid() && modelo_->rowCount() > 0)
         GrdPanel_->selectRow(0);
-    // Student mode offers only what it allows: no editing.
-    botones_[size_t(Orden::Editar)]->setVisible(v_.ModoProfesor);
+    for (size_t i = 0; i < botones_.size(); ++i)
+        botones_[i]->setVisible(Permitido(static_cast<Orden>(i)));
     ActualizarBotones();
 }
 
@@ -364,10 +364,15 @@ void PanelEstudio::ActualizarBotones()
     botones_[size_t(Orden::Debiles)]->setEnabled(f->debiles > 0);
 }
 
+bool PanelEstudio::Permitido(Orden orden) const
+{
+    return !permitido_ || permitido_(orden);
+}
+
 void PanelEstudio::Pedir(Orden orden)
 {
     const QString test = TestElegido();
-    if (test.isEmpty() || !botones_[size_t(orden)]->isEnabled())
+    if (test.isEmpty() || !Permitido(orden) || !botones_[size_t(orden)]->isEnabled())
         return;
     emit Pedido(orden, test);
 }

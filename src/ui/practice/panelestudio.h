@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -76,6 +77,9 @@ public:
     // The letter and text colour chosen for the question boxes, so that a reader who needs
     // larger type finds it here too. Underline and strike-out stay with the question boxes.
     void AplicarLetra(const QFont &letra, const QColor &texto);
+    // Which commands the window allows now (student mode allows none of them): the others
+    // are not offered, and Enter does nothing. Everything is allowed until this is set.
+    void PonerPermiso(std::function<bool(Orden)> permitido) { permitido_ = std::move(permitido); }
     ModeloPanel *Modelo() const { return modelo_; }
     QTableView *Tabla() const { return GrdPanel_; }
 
@@ -86,6 +90,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    bool Permitido(Orden orden) const;
     void Pedir(Orden orden);
     void Ajustar();
     void AjustarColumnas();
@@ -96,4 +101,5 @@ private:
     QLabel *LblPanel_ = nullptr;
     QTableView *GrdPanel_ = nullptr;
     std::array<QPushButton *, 6> botones_{};
+    std::function<bool(Orden)> permitido_;
 };

@@ -6,7 +6,7 @@
 #include "dialogosguion.h"
 #include "entornoprueba.h"
 #include "errores.h"
-#include "frmbusage.h"
+#include "frmbuscartexto.h"
 #include "frmmibas.h"
 #include "frmrejage.h"
 #include "ordenesagenda.h"
@@ -756,8 +756,9 @@ void TstAgendaVentanas::buscarYRepetir()
     QStringList propuestos;
     FrmMiBas *agenda = nullptr;
     auto buscar = [&](const QString &texto) {
-        b.Despues<FrmBusAge>([&propuestos, texto](FrmBusAge &d) {
-            propuestos << d.Texto()->text();
+        b.Despues<FrmBuscarTexto>([&propuestos, texto](FrmBuscarTexto &d) {
+            QCOMPARE(d.objectName(), QStringLiteral("FrmBusAge"));
+            propuestos << d.Texto();
             QCOMPARE(Foco(), QStringLiteral("TxtBus"));
             Pulsar(Qt::Key_A, Qt::ControlModifier);
             if (texto.isEmpty())
@@ -810,7 +811,7 @@ void TstAgendaVentanas::buscarSinResultado()
     QVERIFY(b.Jugar([&](FrmMiBas &w) {
         Clic(w, "Siguiente");
         Teclear(QStringLiteral("Z"));
-        b.Despues<FrmBusAge>([&](FrmBusAge &d) {
+        b.Despues<FrmBuscarTexto>([&](FrmBuscarTexto &d) {
             // The help button opens its topic and leaves the box as it was.
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("CmdAyuda")), Qt::LeftButton);
             QCOMPARE(b.ayudas, QList<int>{910});

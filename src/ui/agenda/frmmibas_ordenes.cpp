@@ -6,7 +6,7 @@
 #include "configuracion.h"
 #include "dialogos.h"
 #include "errores.h"
-#include "frmbusage.h"
+#include "frmbuscartexto.h"
 #include "frmini.h"
 #include "frmrejage.h"
 #include "relojdearena.h"
@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QSettings>
 
 namespace {
@@ -142,14 +141,21 @@ void FrmMiBas::MenBus()
 {
     if (ComprobarCambios(299) != Cambios::Siguen)
         return;
-    FrmBusAge dlg(CadenaGuardada(), this);
-    connect(&dlg, &FrmBusAge::PedirAyuda, this, [this](int contexto) {
+    FrmBuscarTexto dlg(CadenaGuardada(),
+                       {.ventana = "FrmBusAge",
+                        .aceptar = "CmdAceptar",
+                        .cancelar = "CmdCancelar",
+                        .ayuda = "CmdAyuda",
+                        .tema = Tema::BuscarAgenda,
+                        .letras = 40},
+                       this);
+    connect(&dlg, &FrmBuscarTexto::PedirAyuda, this, [this](int contexto) {
         if (ayuda_)
             ayuda_(contexto);
     });
     const bool aceptado = dialogos_.Ejecutar(&dlg) == QDialog::Accepted;
     activateWindow();
-    CadABusEnMiBas_ = aceptado ? dlg.Texto()->text() : QString();
+    CadABusEnMiBas_ = aceptado ? dlg.Texto() : QString();
     if (CadABusEnMiBas_.isEmpty()) {
         Accion(QStringLiteral("MenRepBus"))->setEnabled(false);
         return;

@@ -6,94 +6,21 @@
 #include "exportacion.h"
 #include "frmaju.h"
 #include "frmcuates.h"
-#include "frmimppau.h"
-#include "relojdearena.h"
 #include "resultados.h"
 #include "rutas.h"
 #include "trabajoimpresion.h"
 #include "variables.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QStandardPaths>
-
-namespace {
-
-QString SinAcceso(int texto)
-{
-    return CargarTexto(texto).remove(QLatin1Char('&'));
-}
-
-}  // namespace
-
 OrdenesImprimir::OrdenesImprimir(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QWidget *ventana,
                                  CrearSeleccion crearSeleccion)
     : v_(v), dialogos_(dialogos), azar_(azar), ventana_(ventana), crearSeleccion_(std::move(crearSeleccion)),
-      impresoras_([] { return QPrinterInfo::availablePrinterNames(); })
+      impresion_(dialogos)
 {
-}
-
-QString OrdenesImprimir::Impresora() const
-{
-    const QStringList nombres = impresoras_ ? impresoras_() : QStringList();
-    const QString predeterminada = QPrinterInfo::defaultPrinterName();
-    if (!predeterminada.isEmpty() && nombres.contains(predeterminada))
-        return predeterminada;
-    for (const QString &n : nombres) {
-        if (!n.trimmed().isEmpty())
-            return n;
-    }
-    return QString();
 }
 
 std::optional<OrdenesImprimir::Destino> OrdenesImprimir::ElegirDestino()
 {
-    const QString impresora = Impresora();
-    if (impresora.isEmpty()) {
-        // Without a printer a job can still be saved as a PDF or looked at.
-        const int b = dialogos_.ElegirBoton(
-            ventana_, CargarTexto(267) + QStringLiteral("\r\n\r\n") + CargarTexto(TextoSinImpresora),
-            {CargarTexto(TextoImprimirPdf), CargarTexto(TextoVistaPrevia), CargarTexto(8)},
-            Dialogos::Icono::Informacion);
-        if (b == 0)
-            return Destino::Pdf;
-        if (b == 1)
-            return Destino::VistaPrevia;
-        return std::nullopt;
-    }
-    const int b = dialogos_.ElegirBoton(ventana_, CargarTexto(TextoComoImprimir).arg(impresora),
-                                        {CargarTexto(225), CargarTexto(TextoVistaPrevia),
-                                         CargarTexto(TextoImprimirPdf), CargarTexto(8)});
-    switch (b) {
-    case 0:
-        return Destino::Impresora;
-    case 1:
-        return Destino::VistaPrevia;
-    case 2:
-        return Destino::Pdf;
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<QString> OrdenesImprimir::PedirPdf(QWidget *padre, const QString &nombre)
-{
-    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir())
-        carpeta = QDir::homePath();
-    const auto ruta = dialogos_.ElegirArchivo(padre, SinAcceso(TextoImprimirPdf), CargarTexto(TextoFiltroPdf),
-                                              QDir(carpeta).filePath(nombre + QStringLiteral(".pdf")),
-                                              Dialogos::ModoArchivo::Guardar);
-    if (!ruta || ruta->isEmpty())
-        return std::nullopt;
-    // The dialog asked about overwriting the name as typed; the extension is added only where
-    // it would replace nothing.
-    if (QFileInfo(*ruta).suffix().isEmpty() && !QFileInfo::exists(*ruta + QStringLiteral(".pdf")))
-        return *ruta + QStringLiteral(".pdf");
-    return ruta;
+    return impresion_.ElegirDestino(impresion_.Impresora(), ventana_);
 }
 
 void OrdenesImprimir::AvisarFallo(QWidget *padre, int error, const QString &nombre)
@@ -120,53 +47,16 @@ bool OrdenesImprimir::Ejecutar(Trabajo trabajo, const QString &titulo, const QLi
 {
     QString pdf;
     if (destino == Destino::Pdf) {
-        const auto ruta = PedirPdf(padre, trabajo == Trabajo::Examen ? titulo : NombreSinExtension(titulo));
+        const auto ruta =
+            impresion_.PedirPdf(trabajo == Trabajo::Examen ? titulo : NombreSinExtension(titulo), padre);
         if (!ruta)
             return false;
         pdf = *ruta;
     }
     // Built once: the preview and what is printed from it show the same arrangements.
     const TextoTrabajo texto = ConstruirTrabajo(trabajo, titulo, preguntas, azar_);
-    const int blancos = int(v_.AjusteImpresion.size());
-    const QString impresora = Impresora();
-
-    if (destino == Destino::VistaPrevia) {
-        QPrinter papel(QPrinter::HighResolution);
-        if (impresora.isEmpty()) {
-            papel.setOutputFormat(QPrinter::PdfFormat);
-            PrepararPagina(papel);
-        } else {
-            papel.setPrinterName(impresora);
-        }
-        papel.setDocName(titulo);
-        QPrintPreviewDialog vista(&papel, padre);
-        vista.setObjectName(QStringLiteral("VistaPrevia"));
-        vista.setWindowTitle(NombreProducto() + QLatin1Char(' ') + SinAcceso(TextoVistaPrevia));
-        QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [&](QPrinter *p) {
-            RelojDeArena reloj;
-            FalloImpresion fallo;
-            if (ImprimirTrabajo(*p, texto, blancos, {}, &fallo) == clsPrt::Fin::Fallido)
-                dialogos_.Mensaje(&vista, MensajeFalloImpresion(fallo));
-        });
-        dialogos_.Ejecutar(&vista);
-        return false;
-    }
-
-    FalloImpresion fallo;
-    frmImpPau pau(
-        [&](const clsPrt::Avance &avance) {
-            if (destino == Destino::Pdf)
-                return ImprimirPdf(pdf, titulo, texto, blancos, avance, &fallo);
-            QPrinter papel(QPrinter::HighResolution);
-            papel.setPrinterName(impresora);
-            papel.setDocName(titulo);
-            return ImprimirTrabajo(papel, texto, blancos, avance, &fallo);
-        },
-        padre);
-    dialogos_.Ejecutar(&pau);
-    if (pau.Fin() == clsPrt::Fin::Fallido)
-        dialogos_.Mensaje(padre, MensajeFalloImpresion(fallo));
-    return pau.Fin() == clsPrt::Fin::Hecho;
+    return impresion_.Ejecutar(destino, impresion_.Impresora(), pdf, titulo, texto,
+                               int(v_.AjusteImpresion.size()), padre);
 }
 
 void OrdenesImprimir::ImprimirTest(Trabajo trabajo, int titulo)

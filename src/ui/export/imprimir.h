@@ -1,5 +1,6 @@
 #pragma once
 
+#include "impresionlineas.h"
 #include "seleccion.h"
 #include "textoimpresion.h"
 
@@ -30,15 +31,16 @@ public:
     // Opens a topic of the help window (the Ayuda button of the margin dialog).
     void PonerAyuda(std::function<void(int)> ayuda) { ayuda_ = std::move(ayuda); }
     // The installed printers, by default the system's (tests give their own).
-    void PonerImpresoras(std::function<QStringList()> impresoras) { impresoras_ = std::move(impresoras); }
+    void PonerImpresoras(std::function<QStringList()> impresoras)
+    {
+        impresion_.PonerImpresoras(std::move(impresoras));
+    }
 
     // Where a job goes: the answer to the printer check.
-    enum class Destino { Impresora, Pdf, VistaPrevia };
+    using Destino = ImpresionLineas::Destino;
 
 private:
-    QString Impresora() const;
     std::optional<Destino> ElegirDestino();
-    std::optional<QString> PedirPdf(QWidget *padre, const QString &nombre);
     // Reads a Test's questions; empty (the user told why) when it cannot.
     std::optional<QList<RegPregunta>> LeerTest(QWidget *padre, const QString &test);
     void AvisarFallo(QWidget *padre, int error, const QString &nombre);
@@ -54,7 +56,7 @@ private:
     QWidget *ventana_;
     CrearSeleccion crearSeleccion_;
     std::function<void(int)> ayuda_;
-    std::function<QStringList()> impresoras_;
+    ImpresionLineas impresion_;
     // The destination MenImpPre chose, for each press of Imprimir in its selection dialog.
     std::optional<Destino> destinoSeleccion_;
 };

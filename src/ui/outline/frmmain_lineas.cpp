@@ -6,9 +6,10 @@
 #include "configuracion.h"
 #include "dialogos.h"
 #include "errores.h"
-#include "frmbusesq.h"
+#include "frmbuscartexto.h"
 #include "frmconesq.h"
 #include "frmini.h"
+#include "temasayuda.h"
 
 #include <QSettings>
 
@@ -111,8 +112,15 @@ void frmMain::mnuEdiBus()
     arbol_->TerminarEdicion();
     if (esquema_.Vacio())
         return;
-    FrmBusEsq dlg(cadBus_, this);
-    connect(&dlg, &FrmBusEsq::PedirAyuda, this, [this](int contexto) {
+    FrmBuscarTexto dlg(cadBus_,
+                       {.ventana = "FrmBusEsq",
+                        .aceptar = "CmdAce",
+                        .cancelar = "CmdCan",
+                        .ayuda = "CmdAyu",
+                        .tema = Tema::BuscarEsquema,
+                        .letras = 45},
+                       this);
+    connect(&dlg, &FrmBuscarTexto::PedirAyuda, this, [this](int contexto) {
         if (ayuda_.Tema)
             ayuda_.Tema(contexto);
     });

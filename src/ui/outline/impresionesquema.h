@@ -1,5 +1,7 @@
 #pragma once
 
+#include "impresionlineas.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,14 +20,12 @@ public:
     void Imprimir(const QStringList &lineas, const QString &titulo, int blancos);
 
     // The installed printers, by default the system's (tests give their own).
-    void PonerImpresoras(std::function<QStringList()> impresoras) { impresoras_ = std::move(impresoras); }
+    void PonerImpresoras(std::function<QStringList()> impresoras)
+    {
+        lineas_.PonerImpresoras(std::move(impresoras));
+    }
 
 private:
-    enum class Destino { Impresora, Pdf, VistaPrevia, Ninguno };
-    QString Impresora() const;
-    Destino ElegirDestino(const QString &impresora);
-
-    Dialogos &dialogos_;
+    ImpresionLineas lineas_;
     QWidget *ventana_;
-    std::function<QStringList()> impresoras_;
 };

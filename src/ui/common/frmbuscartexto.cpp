@@ -1,7 +1,6 @@
-#include "frmbusage.h"
+#include "frmbuscartexto.h"
 
 #include "catalogo.h"
-#include "temasayuda.h"
 #include "titulovisible.h"
 #include "ventanas.h"
 
@@ -11,31 +10,33 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FrmBusAge::FrmBusAge(const QString &propuesto, QWidget *padre) : QDialog(padre, VentanaDialogo())
+FrmBuscarTexto::FrmBuscarTexto(const QString &propuesto, const Forma &forma, QWidget *padre)
+    : QDialog(padre, VentanaDialogo())
 {
-    setObjectName(QStringLiteral("FrmBusAge"));
+    setObjectName(QString::fromLatin1(forma.ventana));
     setWindowTitle(CargarTexto(141));
 
     auto *etiqueta = new QLabel(CargarTexto(291));
     TxtBus_ = new QLineEdit(propuesto);
     TxtBus_->setObjectName(QStringLiteral("TxtBus"));
-    TxtBus_->setMinimumWidth(TxtBus_->fontMetrics().averageCharWidth() * 40);
+    TxtBus_->setMinimumWidth(TxtBus_->fontMetrics().averageCharWidth() * forma.letras);
     TxtBus_->selectAll();
     etiqueta->setBuddy(TxtBus_);
 
     auto *botones = new QDialogButtonBox;
     auto *aceptar = botones->addButton(CargarTexto(60), QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName(QStringLiteral("CmdAceptar"));
+    aceptar->setObjectName(QString::fromLatin1(forma.aceptar));
     aceptar->setDefault(true);
     auto *cancelar = botones->addButton(CargarTexto(8), QDialogButtonBox::RejectRole);
-    cancelar->setObjectName(QStringLiteral("CmdCancelar"));
+    cancelar->setObjectName(QString::fromLatin1(forma.cancelar));
     auto *ayuda = botones->addButton(CargarTexto(16), QDialogButtonBox::HelpRole);
-    ayuda->setObjectName(QStringLiteral("CmdAyuda"));
+    ayuda->setObjectName(QString::fromLatin1(forma.ayuda));
     ayuda->setAutoDefault(false);
-    connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ayuda, &QPushButton::clicked, this, [this] {
-        emit PedirAyuda(Tema::BuscarAgenda);
+    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const int tema = forma.tema;
+    connect(ayuda, &QPushButton::clicked, this, [this, tema] {
+        emit PedirAyuda(tema);
         TxtBus_->setFocus();
     });
 
@@ -46,4 +47,9 @@ FrmBusAge::FrmBusAge(const QString &propuesto, QWidget *padre) : QDialog(padre, 
     ReservarAnchoDelTitulo(this, l);
     TamanoFijo(this);
     TxtBus_->setFocus();
+}
+
+QString FrmBuscarTexto::Texto() const
+{
+    return TxtBus_->text();
 }

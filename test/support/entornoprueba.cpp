@@ -5,8 +5,15 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QMap>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 EntornoPrueba::EntornoPrueba()
 {
@@ -117,4 +124,49 @@ bool MostrarActiva(QWidget *ventana)
     ventana->show();
     QApplication::setActiveWindow(ventana);
     return QTest::qWaitForWindowActive(ventana);
+}
+
+bool PulsarFlechaDeArriba(QScrollBar *b)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(b);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = b->orientation();
+    opt.minimum = b->minimum();
+    opt.maximum = b->maximum();
+    opt.sliderPosition = b->sliderPosition();
+    opt.sliderValue = b->value();
+    opt.singleStep = b->singleStep();
+    opt.pageStep = b->pageStep();
+    opt.upsideDown = b->invertedAppearance();
+    const QRect r = b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSubLine, b);
+    if (r.isEmpty() || r.center().y() >= b->height() / 2)
+        return false;
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, r.center());
+    return true;
+}
+
+SoloLectura::SoloLectura(const QString &carpeta, const QString &archivo)
+    : c_(QFile::encodeName(carpeta)), a_(archivo)
+{
+    if (::geteuid() != 0) {
+        activa_ = QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner) &&
+                  (a_.isEmpty() || QFile::setPermissions(a_, QFileDevice::ReadOwner));
+        return;
+    }
+    montada_ = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount(c_.constData(), c_.constData(), nullptr, MS_BIND, nullptr) == 0;
+    if (montada_ && ::mount(nullptr, c_.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0)
+        activa_ = true;
+}
+
+SoloLectura::~SoloLectura()
+{
+    if (montada_) {
+        ::umount2(c_.constData(), MNT_DETACH);
+        return;
+    }
+    QFile::setPermissions(QFile::decodeName(c_), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!a_.isEmpty())
+        QFile::setPermissions(a_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

@@ -57,3 +57,27 @@ QString CampoLleno(const QString &final);
 // The access keys ("Alt+A") of captions that share one, as "Alt+A: &Aceptar, &Abrir" lines;
 // *teclas receives every key found. Captions without a key are left out.
 QStringList TeclasRepetidas(const QStringList &textos, QStringList *teclas = nullptr);
+
+class QScrollBar;
+
+// The arrow at the top of the scroll bar, clicked as a user clicks it; false when the style
+// draws none there.
+bool PulsarFlechaDeArriba(QScrollBar *b);
+
+// A folder nobody may write in while this lives, and a file of it that cannot be written in
+// place either. Root writes through permissions; a read-only bind mount in a mount namespace
+// of this thread stops it.
+class SoloLectura {
+public:
+    explicit SoloLectura(const QString &carpeta, const QString &archivo = QString());
+    ~SoloLectura();
+    SoloLectura(const SoloLectura &) = delete;
+    SoloLectura &operator=(const SoloLectura &) = delete;
+    bool Activa() const { return activa_; }
+
+private:
+    QByteArray c_;
+    QString a_;
+    bool montada_ = false;
+    bool activa_ = false;
+};

@@ -110,41 +110,6 @@ void Escribir(const QString &texto)
     }
 }
 
-// Root writes through permissions; a read-only bind mount in a namespace of this thread stops it.
-class SoloLectura {
-public:
-    SoloLectura(const QString &carpeta, const QString &archivo) : c_(QFile::encodeName(carpeta)), a_(archivo)
-    {
-        if (::geteuid() != 0) {
-            activa_ = QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner) &&
-                      QFile::setPermissions(archivo, QFileDevice::ReadOwner);
-            return;
-        }
-        montada_ = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                   ::mount(c_.constData(), c_.constData(), nullptr, MS_BIND, nullptr) == 0;
-        if (montada_ &&
-            ::mount(nullptr, c_.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0)
-            activa_ = true;
-    }
-    ~SoloLectura()
-    {
-        if (montada_)
-            ::umount2(c_.constData(), MNT_DETACH);
-        else {
-            QFile::setPermissions(QFile::decodeName(c_),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            QFile::setPermissions(a_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
-    }
-    bool Activa() const { return activa_; }
-
-private:
-    QByteArray c_;
-    QString a_;
-    bool montada_ = false;
-    bool activa_ = false;
-};
-
 // Files of this process cannot grow past `limite` bytes while it lives: a full disk.
 class DiscoLleno {
 public:

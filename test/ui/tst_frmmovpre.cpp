@@ -113,27 +113,6 @@ QStringList Textos(const QListWidget *l)
     return t;
 }
 
-// The arrow at the top of the scroll bar, clicked as a user clicks it.
-bool PulsarFlechaDeArriba(QScrollBar *b)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(b);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = b->orientation();
-    opt.minimum = b->minimum();
-    opt.maximum = b->maximum();
-    opt.sliderPosition = b->sliderPosition();
-    opt.sliderValue = b->value();
-    opt.singleStep = b->singleStep();
-    opt.pageStep = b->pageStep();
-    opt.upsideDown = b->invertedAppearance();
-    const QRect r = b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSubLine, b);
-    if (r.isEmpty() || r.center().y() >= b->height() / 2)
-        return false;
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, r.center());
-    return true;
-}
-
 QString Foco()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();

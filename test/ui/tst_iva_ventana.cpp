@@ -31,25 +31,6 @@ QString Foco()
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
 
-bool PulsarFlechaDeArriba(QScrollBar *b)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(b);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = b->orientation();
-    opt.minimum = b->minimum();
-    opt.maximum = b->maximum();
-    opt.sliderPosition = b->sliderPosition();
-    opt.sliderValue = b->value();
-    opt.singleStep = b->singleStep();
-    opt.pageStep = b->pageStep();
-    opt.upsideDown = b->invertedAppearance();
-    const QRect r = b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSubLine, b);
-    if (r.isEmpty() || r.center().y() >= b->height() / 2)
-        return false;
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, r.center());
-    return true;
-}
 
 template <class T>
 T *Control(QWidget *v, const char *nombre)
@@ -116,35 +97,6 @@ struct Banco {
     }
 };
 
-class SoloLectura {
-public:
-    explicit SoloLectura(const QString &carpeta) : c_(QFile::encodeName(carpeta))
-    {
-        if (::geteuid() != 0) {
-            activa_ = QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            return;
-        }
-        montada_ = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                   ::mount(c_.constData(), c_.constData(), nullptr, MS_BIND, nullptr) == 0;
-        if (montada_ &&
-            ::mount(nullptr, c_.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0)
-            activa_ = true;
-    }
-    ~SoloLectura()
-    {
-        if (montada_)
-            ::umount2(c_.constData(), MNT_DETACH);
-        else
-            QFile::setPermissions(QFile::decodeName(c_),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    bool Activa() const { return activa_; }
-
-private:
-    QByteArray c_;
-    bool montada_ = false;
-    bool activa_ = false;
-};
 
 } // namespace
 

@@ -54,3 +54,25 @@ int BorrarTodasLasGrafias(const QString &carpeta, const QString &nombre, QString
         borrados.append(real);
     }
 }
+
+bool LeerArchivo(const QString &carpeta, const QString &nombre, QByteArray *datos, int *error)
+{
+    *error = ErrorArchivo::Ninguno;
+    datos->clear();
+    const QString real = ResolverNombre(carpeta, nombre);
+    if (real.isEmpty())
+        return false;
+    QFile f(UnirRuta(carpeta) + real);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = NumeroErrorDesdeArchivo(f, errno);
+        return true;
+    }
+    errno = 0;
+    *datos = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        *error = NumeroErrorDesdeArchivo(f, errno);
+        datos->clear();
+    }
+    return true;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 struct Variables;
@@ -23,3 +24,8 @@ QString MensajeFinPorApertura(int error, const QString &nombre);
 // Test called "Rejilla" would have it as its failed list). 0, or the error number with
 // *fallido the path that could not be deleted.
 int BorrarTodasLasGrafias(const QString &carpeta, const QString &nombre, QString *fallido);
+
+// Reads `nombre` from `carpeta`, in whatever spelling it has there. A file that is not there
+// reads as missing (false), not as an error; for one that is there, *error says why it could
+// not be read (and *datos stays empty).
+bool LeerArchivo(const QString &carpeta, const QString &nombre, QByteArray *datos, int *error);

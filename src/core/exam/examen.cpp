@@ -1,6 +1,7 @@
 #include "examen.h"
 
 #include "aleatorio.h"
+#include "archivos.h"
 #include "archivotest.h"
 #include "campos.h"
 #include "catalogo.h"
@@ -42,30 +43,6 @@ constexpr qint64 kVecesMedia = 1000;
 bool EsLetra(char c)
 {
     return c >= 'A' && c <= 'D';
-}
-
-// A file that is not there reads as missing, not as an error; *error says why one that
-// is there could not be read.
-bool LeerArchivo(const QString &carpeta, const QString &nombre, QByteArray *datos, int *error)
-{
-    *error = ErrorArchivo::Ninguno;
-    datos->clear();
-    const QString real = ResolverNombre(carpeta, nombre);
-    if (real.isEmpty())
-        return false;
-    QFile f(UnirRuta(carpeta) + real);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = NumeroErrorDesdeArchivo(f, errno);
-        return true;
-    }
-    errno = 0;
-    *datos = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        *error = NumeroErrorDesdeArchivo(f, errno);
-        datos->clear();
-    }
-    return true;
 }
 
 // The whole file is written aside and renamed over the old one, so a failure leaves the

@@ -1,5 +1,6 @@
 #include "resultados.h"
 
+#include "archivos.h"
 #include "campos.h"
 #include "catalogo.h"
 #include "configuracion.h"
@@ -19,30 +20,6 @@
 namespace {
 
 const QString kRejilla = QStringLiteral("Rejilla.dio");
-
-// A file that is not there reads as missing, not as an error; *error says why one
-// that is there could not be read.
-bool LeerArchivo(const QString &carpeta, const QString &nombre, QByteArray *datos, int *error)
-{
-    *error = ErrorArchivo::Ninguno;
-    datos->clear();
-    const QString real = ResolverNombre(carpeta, nombre);
-    if (real.isEmpty())
-        return false;
-    QFile f(UnirRuta(carpeta) + real);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = NumeroErrorDesdeArchivo(f, errno);
-        return true;
-    }
-    errno = 0;
-    *datos = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        *error = NumeroErrorDesdeArchivo(f, errno);
-        datos->clear();
-    }
-    return true;
-}
 
 // Counts and percentages, including an old file's "33,3".
 bool EsCifra(const QString &campo)

@@ -16,9 +16,9 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>

@@ -124,6 +124,12 @@ void TstPanel::modoAlumnoYCarpetasRaras()
     PanelEstudio *p = w.Panel();
     QCOMPARE(p->Modelo()->rowCount(), 301);
     QVERIFY(!b.Hijo<QPushButton>("CmdPanelEditar")->isHidden());
+    // End and Home reach the last and the first Test of a long list.
+    p->Tabla()->setFocus();
+    Pulsar(Qt::Key_End);
+    QCOMPARE(p->TestElegido(), QStringLiteral("Vacio.prg"));
+    Pulsar(Qt::Key_Home);
+    QCOMPARE(p->TestElegido(), QStringLiteral("Tema 000.prg"));
 
     // A Test without questions cannot be practised.
     p->Elegir(QStringLiteral("Vacio.prg"));

@@ -403,6 +403,14 @@ bool PanelEstudio::eventFilter(QObject *o, QEvent *e)
             Pedir(Orden::Practicar);
             return true;
         }
+        // A table's Home and End go along the row; in a list of Tests they go to the first
+        // and the last, as in any list.
+        const int filas = modelo_->rowCount();
+        if ((k->key() == Qt::Key_Home || k->key() == Qt::Key_End) && k->modifiers() == Qt::NoModifier &&
+            filas > 0) {
+            GrdPanel_->setCurrentIndex(modelo_->index(k->key() == Qt::Key_Home ? 0 : filas - 1, 0));
+            return true;
+        }
     }
     return QWidget::eventFilter(o, e);
 }

@@ -13,13 +13,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kTests = 300;
 constexpr int kPreguntas = 250;
 constexpr int kRepeticiones = 11;
+// A save waits for the disk, whose pace varies from one write to the next.
+constexpr int kRepeticionesRegistro = 41;
 
 bool Escribir(const QString &ruta, const QByteArray &bytes)
 {
@@ -101,8 +105,25 @@ int main(int argc, char **argv)
     Ejecucion sin = e;
     sin.respuestas.clear();
     const auto restaurar = [&] { return Escribir(c + QStringLiteral("/Tema299.pst"), pst) && Escribir(c + QStringLiteral("/Rejilla.dio"), rejilla); };
-    const double sinHistorial = MedianaMs(kRepeticiones, restaurar, [&] { return !RegistrarEjecucion(c, sin); });
-    const double conHistorial = MedianaMs(kRepeticiones, restaurar, [&] { return !RegistrarEjecucion(c, e); });
+    // Taken in turns, so that a slower spell of the disk weighs on both alike.
+    std::vector<double> tiemposSin, tiemposCon;
+    for (int i = 0; i < kRepeticionesRegistro; ++i) {
+        for (const Ejecucion *x : {&sin, &e}) {
+            if (!restaurar())
+                return 1;
+            QElapsedTimer r;
+            r.start();
+            if (RegistrarEjecucion(c, *x))
+                return 1;
+            (x == &sin ? tiemposSin : tiemposCon).push_back(double(r.nsecsElapsed()) / 1e6);
+        }
+    }
+    const auto mediana = [](std::vector<double> t) {
+        std::nth_element(t.begin(), t.begin() + qsizetype(t.size() / 2), t.end());
+        return t[t.size() / 2];
+    };
+    const double sinHistorial = mediana(tiemposSin);
+    const double conHistorial = mediana(tiemposCon);
     std::printf("recording a run of %d answers: with history %.2f ms, without %.2f ms; ratio %.2f "
                 "(target <= 1.5)\n",
                 kPreguntas, conHistorial, sinHistorial, conHistorial / sinHistorial);

@@ -8,6 +8,7 @@
 #include "frmpr.h"
 #include "temasayuda.h"
 #include "historialpreguntas.h"
+#include "listadoarchivos.h"
 #include "panelestudio.h"
 #include "textolimitado.h"
 #include "variables.h"
@@ -36,6 +37,7 @@ class TstPanel : public QObject {
     Q_OBJECT
 private slots:
     void contenidoTeclasYRefresco();
+    void losTestsDelElegidor();
     void practicarLasMasDebiles();
     void modoAlumnoYCarpetasRaras();
     void ayudaYLetra();
@@ -81,6 +83,28 @@ void TstPanel::contenidoTeclasYRefresco()
     // Back in the idle look the keys reach the list again.
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("GrdPanel"));
+}
+
+// The panel lists what the Test chooser lists, in its Spanish order: a name the results
+// table cannot hold is not offered for a run that could not be recorded.
+void TstPanel::losTestsDelElegidor()
+{
+    Banco b;
+    for (const char *nombre : {"Zoología.prg", "Álgebra.prg", "\u03A9mega.prg", "historia.PRG", "Mapas.txt"})
+        b.entorno.CrearTest(QString::fromUtf8(nombre), 2);
+    b.entorno.Escribir(QStringLiteral("historia.pst"), QByteArrayLiteral("ajeno"));
+    FrmPr &w = b.Abrir();
+    QStringList tests;
+    for (const FilaPanel &f : w.Panel()->Modelo()->Filas())
+        tests.append(f.test);
+    QCOMPARE(tests, (QStringList{QStringLiteral("Álgebra.prg"), QStringLiteral("Historia.prg"),
+                                 QStringLiteral("Zoología.prg")}));
+    QStringList elegibles;
+    for (const EntradaListado &e : ListarParaElegir(b.entorno.Carpeta(), QStringLiteral("*.prg")))
+        elegibles.append(e.devuelto);
+    QCOMPARE(tests, elegibles);
+    QCOMPARE(b.Fila(w, 1).preguntas, 2);
+    QCOMPARE(b.Fila(w, 1).debiles, 0);
 }
 
 void TstPanel::practicarLasMasDebiles()

@@ -298,8 +298,39 @@ std::vector<int> OrdenPorFallos(const HistorialPreguntas &h)
     return orden;
 }
 
+namespace {
+
+// The writing side of the same saving: a moment already written is copied, not converted again.
+class EscritorMomentos {
+public:
+    const QByteArray &Texto(const QDateTime &m)
+    {
+        for (const Visto &v : vistos_)
+            if (v.usado && v.momento == m)
+                return v.texto;
+        Visto &v = vistos_[siguiente_];
+        siguiente_ = (siguiente_ + 1) % vistos_.size();
+        v.momento = m;
+        v.texto = TextoMomento(m);
+        v.usado = true;
+        return v.texto;
+    }
+
+private:
+    struct Visto {
+        QDateTime momento;
+        QByteArray texto;
+        bool usado = false;
+    };
+    std::array<Visto, 4> vistos_;
+    size_t siguiente_ = 0;
+};
+
+} // namespace
+
 QByteArray EscribirHistorialPreguntas(const HistorialPreguntas &h)
 {
+    EscritorMomentos momentos;
     const qsizetype entradas = std::count_if(h.begin(), h.end(), [](const HistoriaPregunta &e) { return !e.Vacia(); });
     QByteArray b;
     b.reserve(24 + entradas * 64);
@@ -316,9 +347,9 @@ QByteArray EscribirHistorialPreguntas(const HistorialPreguntas &h)
         b += ',';
         b += QByteArray::number(e.fallada);
         b += ',';
-        b += TextoMomento(e.ultimaVez);
+        b += momentos.Texto(e.ultimaVez);
         b += ',';
-        b += TextoMomento(e.ultimoFallo);
+        b += momentos.Texto(e.ultimoFallo);
         b += ',';
         b += QByteArray::number(e.racha);
         b += ',';

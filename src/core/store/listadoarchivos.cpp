@@ -26,8 +26,11 @@ QList<EntradaListado> ListarParaElegir(const QString &carpeta, const QString &pa
     // Name filters ignore case unless QDir::CaseSensitive is given.
     const QStringList archivos =
         dir.entryList(QStringList{patron}, QDir::Files, QDir::NoSort);
-    const QString extension = QLatin1Char('.') + patron.right(3);
+    return EntradasParaElegir(archivos, QLatin1Char('.') + patron.right(3));
+}
 
+QList<EntradaListado> EntradasParaElegir(const QStringList &archivos, const QString &extension)
+{
     QList<EntradaListado> entradas;
     entradas.reserve(archivos.size());
     for (const QString &archivo : archivos) {

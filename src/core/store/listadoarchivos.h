@@ -17,3 +17,7 @@ QString NombreMostrado(const QString &archivo);
 // hold (double quote, CR, LF, outside Windows-1252) are left out. When two files differ only
 // in case, the one whose name equals `devuelto` is kept, otherwise the first by name.
 QList<EntradaListado> ListarParaElegir(const QString &carpeta, const QString &patron);
+
+// The same for names a listing already gave, all of them matching the pattern, whose
+// `extension` is such as ".prg": for a caller that needs the other files of the folder too.
+QList<EntradaListado> EntradasParaElegir(const QStringList &archivos, const QString &extension);

@@ -5,6 +5,7 @@
 #include "listadoarchivos.h"
 #include "regpregunta.h"
 #include "resultados.h"
+#include "rutas.h"
 #include "variables.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -93,33 +93,48 @@ void ModeloPanel::Cargar(const QString &carpeta)
 {
     beginResetModel();
     filas_.clear();
-    // One listing gives the Tests, their sizes and which of them have a question history.
-    const QFileInfoList archivos = QDir(carpeta).entryInfoList(QDir::Files, QDir::Name);
-    QHash<QString, QFileInfo> conHistorial;
-    for (const QFileInfo &i : archivos) {
-        if (i.fileName().endsWith(QStringLiteral(".pst"), Qt::CaseInsensitive))
-            conHistorial.insert(i.completeBaseName().toLower(), i);
+    // One listing of names gives the Tests, in the chooser's order and under its names, and
+    // which of them have a question history; one stat each gives a Test's size and its
+    // history's mark.
+    const QString ruta = UnirRuta(carpeta);
+    const QStringList nombres =
+        QDir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta).entryList(QDir::Files, QDir::NoSort);
+    QStringList tests;
+    tests.reserve(nombres.size());
+    QHash<QString, QString> conHistorial; // lower-case name without extension -> file
+    conHistorial.reserve(nombres.size());
+    for (const QString &nombre : nombres) {
+        if (nombre.size() <= 4)
+            continue;
+        const QStringView extension = QStringView(nombre).right(4);
+        if (extension.compare(QLatin1String(".prg"), Qt::CaseInsensitive) == 0) {
+            tests.append(nombre);
+        } else if (extension.compare(QLatin1String(".pst"), Qt::CaseInsensitive) == 0) {
+            // Of several case variants, the first by name, as the reader falls back on.
+            QString &elegido = conHistorial[nombre.left(nombre.size() - 4).toLower()];
+            if (elegido.isEmpty() || nombre < elegido)
+                elegido = nombre;
+        }
     }
-    QHash<QString, Debiles> debiles;
-    QHash<QString, QStringList> resultados;
-    for (const QStringList &f : LeerRejilla(carpeta))
-        resultados.insert(f.first().toLower(), f); // the latest row of a Test wins
+    const QList<QStringList> rejilla = LeerRejilla(carpeta);
+    QHash<QString, const QStringList *> resultados;
+    resultados.reserve(rejilla.size());
+    for (const QStringList &f : rejilla)
+        resultados.insert(f.first().toLower(), &f); // the latest row of a Test wins
 
-    QSet<QString> vistos;
-    for (const QFileInfo &i : archivos) {
-        const QString nombre = i.fileName();
-        if (nombre.size() <= 4 || !nombre.endsWith(QStringLiteral(".prg"), Qt::CaseInsensitive))
-            continue;
+    QHash<QString, Debiles> debiles;
+    debiles.reserve(conHistorial.size());
+    const QList<EntradaListado> entradas = EntradasParaElegir(tests, QStringLiteral(".prg"));
+    filas_.reserve(entradas.size());
+    for (const EntradaListado &e : entradas) {
         FilaPanel f;
-        f.mostrado = NombreMostrado(nombre);
-        f.test = f.mostrado + QStringLiteral(".prg");
-        // Two files that differ only in case are one Test to the chooser.
-        if (vistos.contains(f.test.toLower()))
-            continue;
-        vistos.insert(f.test.toLower());
-        f.preguntas = int(qMin<qint64>(i.size() / RegPregunta::LongRegistro, 1 << 20));
-        if (const auto r = resultados.constFind(f.test.toLower()); r != resultados.constEnd()) {
-            const QStringList &c = *r;
+        f.mostrado = e.mostrado;
+        f.test = e.devuelto;
+        const MarcaArchivoPanel prg = MarcaArchivo(ruta + e.archivo);
+        f.preguntas = int(qMin<qint64>(prg.bytes / RegPregunta::LongRegistro, 1 << 20));
+        const QString clave = e.mostrado.toLower();
+        if (const auto r = resultados.constFind(e.devuelto.toLower()); r != resultados.constEnd()) {
+            const QStringList &c = **r;
             f.conResultado = true;
             f.contestadas = NumeroDeCampo(c[1]);
             f.aciertos = NumeroDeCampo(c[2]);
@@ -128,24 +143,23 @@ void ModeloPanel::Cargar(const QString &carpeta)
             f.fecha = c[6];
             f.hora = c[7];
         }
-        const QString clave = i.completeBaseName().toLower();
         if (const auto pst = conHistorial.constFind(clave); pst != conHistorial.constEnd()) {
-            Debiles d{MarcaArchivo(pst->filePath()), f.preguntas, 0};
+            // The reader takes the history spelt as the Test first.
+            Debiles d{MarcaArchivo(ruta + NombreHistorialPreguntas(e.archivo)), f.preguntas, 0};
+            if (!d.marca.valida)
+                d.marca = MarcaArchivo(ruta + *pst);
             const auto antes = debiles_.constFind(clave);
             if (antes != debiles_.constEnd() && d.marca.valida && antes->marca == d.marca &&
                 antes->preguntas == d.preguntas)
                 d.debiles = antes->debiles;
             else
-                d.debiles = ContarDebiles(LeerHistorialPreguntas(carpeta, nombre, f.preguntas));
+                d.debiles = ContarDebiles(LeerHistorialPreguntas(carpeta, e.archivo, f.preguntas));
             f.debiles = d.debiles;
             debiles.insert(clave, d);
         }
-        filas_.append(f);
+        filas_.append(std::move(f));
     }
     debiles_ = std::move(debiles);
-    std::stable_sort(filas_.begin(), filas_.end(), [](const FilaPanel &a, const FilaPanel &b) {
-        return a.mostrado.compare(b.mostrado, Qt::CaseInsensitive) < 0;
-    });
     endResetModel();
 }
 

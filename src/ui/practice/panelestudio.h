@@ -34,9 +34,9 @@ struct MarcaArchivoPanel {
     friend bool operator==(const MarcaArchivoPanel &, const MarcaArchivoPanel &) = default;
 };
 
-// Every Test of the data folder with its last result and weak questions, read in one pass:
-// the folder is listed once, the results table read once and only the Tests that have a
-// question history read theirs. Nothing is read again until Cargar is called.
+// The Tests the chooser lists, in its order, with their last result and weak questions, read
+// in one pass: the folder is listed once, the results table read once and only the Tests
+// whose question history changed read theirs. Nothing is read again until Cargar is called.
 class ModeloPanel : public QAbstractTableModel {
     Q_OBJECT
 public:

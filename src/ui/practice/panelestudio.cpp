@@ -182,6 +182,9 @@ QVariant ModeloPanel::data(const QModelIndex &indice, int rol) const
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (rol == Qt::UserRole && indice.column() == ColPct && f.conResultado)
         return f.pctAciertos;
+    // A long name is cut to the column on a small screen; the whole of it on hover.
+    if (rol == Qt::ToolTipRole && indice.column() == ColTest)
+        return f.mostrado;
     if (rol != Qt::DisplayRole && rol != Qt::AccessibleTextRole)
         return {};
     const QString nada = QStringLiteral("—");

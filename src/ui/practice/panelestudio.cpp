@@ -22,7 +22,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,16 +76,39 @@ public:
     }
 };
 
-// The file's modification time to the nanosecond and its size, straight from stat: a
+// A file's modification time to the nanosecond and its size, straight from stat: a
 // QDateTime of it would be turned into local time, which looks at the time zone file for
-// every Test.
-MarcaArchivoPanel MarcaArchivo(const QString &ruta)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(ruta).constData(), &st) != 0)
-        return {};
-    return {qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), qint64(st.st_size), true};
-}
+// every Test. The folder is opened once, so each look-up starts there and not at the root.
+class CarpetaMarcas {
+public:
+    explicit CarpetaMarcas(const QString &carpeta)
+        : ruta_(UnirRuta(carpeta)),
+          fd_(::open(QFile::encodeName(carpeta.isEmpty() ? QStringLiteral(".") : carpeta).constData(),
+                     O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~CarpetaMarcas()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    CarpetaMarcas(const CarpetaMarcas &) = delete;
+    CarpetaMarcas &operator=(const CarpetaMarcas &) = delete;
+
+    MarcaArchivoPanel Marca(const QString &nombre) const
+    {
+        struct stat st {};
+        const int r = fd_ >= 0 ? ::fstatat(fd_, QFile::encodeName(nombre).constData(), &st, 0)
+                               : ::stat(QFile::encodeName(ruta_ + nombre).constData(), &st);
+        if (r != 0)
+            return {};
+        return {qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), qint64(st.st_size), true};
+    }
+
+private:
+    QString ruta_;
+    int fd_;
+};
 
 } // namespace
 
@@ -96,7 +121,7 @@ void ModeloPanel::Cargar(const QString &carpeta)
     // One listing of names gives the Tests, in the chooser's order and under its names, and
     // which of them have a question history; one stat each gives a Test's size and its
     // history's mark.
-    const QString ruta = UnirRuta(carpeta);
+    const CarpetaMarcas marcas(carpeta);
     const QStringList nombres =
         QDir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta).entryList(QDir::Files, QDir::NoSort);
     QStringList tests;
@@ -130,7 +155,7 @@ void ModeloPanel::Cargar(const QString &carpeta)
         FilaPanel f;
         f.mostrado = e.mostrado;
         f.test = e.devuelto;
-        const MarcaArchivoPanel prg = MarcaArchivo(ruta + e.archivo);
+        const MarcaArchivoPanel prg = marcas.Marca(e.archivo);
         f.preguntas = int(qMin<qint64>(prg.bytes / RegPregunta::LongRegistro, 1 << 20));
         const QString clave = e.mostrado.toLower();
         if (const auto r = resultados.constFind(e.devuelto.toLower()); r != resultados.constEnd()) {
@@ -145,9 +170,9 @@ void ModeloPanel::Cargar(const QString &carpeta)
         }
         if (const auto pst = conHistorial.constFind(clave); pst != conHistorial.constEnd()) {
             // The reader takes the history spelt as the Test first.
-            Debiles d{MarcaArchivo(ruta + NombreHistorialPreguntas(e.archivo)), f.preguntas, 0};
+            Debiles d{marcas.Marca(NombreHistorialPreguntas(e.archivo)), f.preguntas, 0};
             if (!d.marca.valida)
-                d.marca = MarcaArchivo(ruta + *pst);
+                d.marca = marcas.Marca(*pst);
             const auto antes = debiles_.constFind(clave);
             if (antes != debiles_.constEnd() && d.marca.valida && antes->marca == d.marca &&
                 antes->preguntas == d.preguntas)

@@ -300,7 +300,8 @@ std::vector<int> OrdenPorFallos(const HistorialPreguntas &h)
 
 namespace {
 
-// The writing side of the same saving: a moment already written is copied, not converted again.
+// Writing likewise: the answers of one run share its moment, so a moment already written is
+// copied rather than converted again.
 class EscritorMomentos {
 public:
     const QByteArray &Texto(const QDateTime &m)

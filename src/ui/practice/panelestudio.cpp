@@ -157,7 +157,7 @@ void ModeloPanel::Cargar(const QString &carpeta)
         f.test = e.devuelto;
         const MarcaArchivoPanel prg = marcas.Marca(e.archivo);
         f.preguntas = int(qMin<qint64>(prg.bytes / RegPregunta::LongRegistro, 1 << 20));
-        const QString clave = e.mostrado.toLower();
+        const QString clave = e.archivo.left(e.archivo.size() - 4).toLower();
         if (const auto r = resultados.constFind(e.devuelto.toLower()); r != resultados.constEnd()) {
             const QStringList &c = **r;
             f.conResultado = true;

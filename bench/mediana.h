@@ -2,8 +2,18 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
+
+// The median of times already taken.
+inline double Mediana(std::vector<double> tiempos)
+{
+    const auto mitad = tiempos.begin() + std::ptrdiff_t(tiempos.size() / 2);
+    std::nth_element(tiempos.begin(), mitad, tiempos.end());
+    return *mitad;
+}
 
 // Median time in milliseconds of `repeticiones` runs of `operacion`, each after `preparar`
 // (not timed). -1 when a preparation or a run fails.
@@ -22,6 +32,5 @@ inline double MedianaMs(int repeticiones, const std::function<bool()> &preparar,
             return -1;
         tiempos.push_back(ms);
     }
-    std::nth_element(tiempos.begin(), tiempos.begin() + repeticiones / 2, tiempos.end());
-    return tiempos[size_t(repeticiones / 2)];
+    return Mediana(std::move(tiempos));
 }

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -118,12 +117,8 @@ int main(int argc, char **argv)
             (x == &sin ? tiemposSin : tiemposCon).push_back(double(r.nsecsElapsed()) / 1e6);
         }
     }
-    const auto mediana = [](std::vector<double> t) {
-        std::nth_element(t.begin(), t.begin() + qsizetype(t.size() / 2), t.end());
-        return t[t.size() / 2];
-    };
-    const double sinHistorial = mediana(tiemposSin);
-    const double conHistorial = mediana(tiemposCon);
+    const double sinHistorial = Mediana(tiemposSin);
+    const double conHistorial = Mediana(tiemposCon);
     std::printf("recording a run of %d answers: with history %.2f ms, without %.2f ms; ratio %.2f "
                 "(target <= 1.5)\n",
                 kPreguntas, conHistorial, sinHistorial, conHistorial / sinHistorial);

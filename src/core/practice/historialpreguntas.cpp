@@ -59,30 +59,45 @@ std::optional<QDateTime> LeerMomentoNuevo(QByteArrayView t)
 }
 
 // The answers of one run share its moment, and a local date and time costs a look at the
-// time zone: a history of 250 questions holds only a few distinct moments, each read once.
-class LectorMomentos {
+// time zone: a history of 250 questions holds only a few distinct moments, so each is
+// converted once, read or written, and found again by its text or by its value.
+class MomentosVistos {
 public:
     std::optional<QDateTime> Leer(QByteArrayView t)
     {
         if (t.size() != 19)
             return LeerMomentoNuevo(t);
         for (const Visto &v : vistos_)
-            if (v.usado && std::equal(t.begin(), t.end(), v.texto.begin()))
+            if (v.usado && QByteArrayView(v.texto) == t)
                 return v.momento;
         const auto m = LeerMomentoNuevo(t);
-        if (m) {
-            Visto &v = vistos_[siguiente_];
-            siguiente_ = (siguiente_ + 1) % vistos_.size();
-            std::copy(t.begin(), t.end(), v.texto.begin());
-            v.momento = *m;
-            v.usado = true;
-        }
+        if (m)
+            Recordar(t.toByteArray(), *m);
         return m;
     }
 
+    QByteArray Texto(const QDateTime &m)
+    {
+        if (!m.isValid())
+            return QByteArrayLiteral("-");
+        for (const Visto &v : vistos_)
+            if (v.usado && v.momento == m)
+                return v.texto;
+        QByteArray t = TextoMomento(m);
+        Recordar(t, m);
+        return t;
+    }
+
 private:
+    void Recordar(const QByteArray &texto, const QDateTime &momento)
+    {
+        Visto &v = vistos_[siguiente_];
+        siguiente_ = (siguiente_ + 1) % vistos_.size();
+        v = {texto, momento, true};
+    }
+
     struct Visto {
-        std::array<char, 19> texto{};
+        QByteArray texto;
         QDateTime momento;
         bool usado = false;
     };
@@ -118,7 +133,7 @@ bool UltimasValidas(QByteArrayView t, int preguntada, int fallada)
     return fallos <= fallada && t.size() - fallos <= preguntada - fallada;
 }
 
-std::optional<HistoriaPregunta> LeerEntrada(QByteArrayView linea, int *numero, LectorMomentos &momentos)
+std::optional<HistoriaPregunta> LeerEntrada(QByteArrayView linea, int *numero, MomentosVistos &momentos)
 {
     std::vector<QByteArrayView> c;
     qsizetype desde = 0;
@@ -298,40 +313,9 @@ std::vector<int> OrdenPorFallos(const HistorialPreguntas &h)
     return orden;
 }
 
-namespace {
-
-// Writing likewise: the answers of one run share its moment, so a moment already written is
-// copied rather than converted again.
-class EscritorMomentos {
-public:
-    const QByteArray &Texto(const QDateTime &m)
-    {
-        for (const Visto &v : vistos_)
-            if (v.usado && v.momento == m)
-                return v.texto;
-        Visto &v = vistos_[siguiente_];
-        siguiente_ = (siguiente_ + 1) % vistos_.size();
-        v.momento = m;
-        v.texto = TextoMomento(m);
-        v.usado = true;
-        return v.texto;
-    }
-
-private:
-    struct Visto {
-        QDateTime momento;
-        QByteArray texto;
-        bool usado = false;
-    };
-    std::array<Visto, 4> vistos_;
-    size_t siguiente_ = 0;
-};
-
-} // namespace
-
 QByteArray EscribirHistorialPreguntas(const HistorialPreguntas &h)
 {
-    EscritorMomentos momentos;
+    MomentosVistos momentos;
     const qsizetype entradas = std::count_if(h.begin(), h.end(), [](const HistoriaPregunta &e) { return !e.Vacia(); });
     QByteArray b;
     b.reserve(24 + entradas * 64);
@@ -378,7 +362,7 @@ std::optional<HistorialPreguntas> InterpretarHistorialPreguntas(QByteArrayView d
     if (!entradas || size_t(*entradas) != lineas.size() - 1)
         return std::nullopt;
     HistorialPreguntas h;
-    LectorMomentos momentos;
+    MomentosVistos momentos;
     int anterior = 0;
     for (size_t i = 1; i < lineas.size(); ++i) {
         int numero = 0;

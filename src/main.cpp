@@ -5,6 +5,7 @@
 #include "dialogos.h"
 #include "frmpr.h"
 #include "guardado.h"
+#include "instanciaunica.h"
 #include "letras.h"
 #include "lineaordenes.h"
 #include "medidaarranque.h"
@@ -89,6 +90,22 @@ int main(int argc, char *argv[])
         return fallo(CargarTexto(problema));
     if (!preparada)
         return fallo(error);
+
+    // Before the clean-ups: the temporaries of a program already at work on the folder are
+    // its own.
+    InstanciaUnica instancia(v.CarpetaDatos);
+    switch (instancia.Tomar()) {
+    case InstanciaUnica::Resultado::Primera:
+        break;
+    case InstanciaUnica::Resultado::Avisada:
+        return 0;
+    case InstanciaUnica::Resultado::EnUso: {
+        const QString texto = CargarTexto(TextoCarpetaEnUso).arg(QDir::toNativeSeparators(v.CarpetaDatos));
+        Escribir(stderr, QStringLiteral("sabelotin: ") + texto + QLatin1Char('\n'));
+        QMessageBox::information(nullptr, NombreProducto(), texto);
+        return 1;
+    }
+    }
     LimpiarTemporales(v.CarpetaDatos);
     LimpiarTemporalesDeGuardado(v.CarpetaDatos, inicio);
 
@@ -96,6 +113,7 @@ int main(int argc, char *argv[])
     AleatorioSistema azar;
     std::unique_ptr<QSettings> almacen(AbrirAlmacen());
     FrmPr ventana(v, dialogos, azar, *almacen);
+    instancia.Escuchar(&ventana);
     medida::MedirArranque(&ventana);
     ventana.CalendarioAlInicio();
     ventana.show();

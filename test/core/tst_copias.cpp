@@ -87,6 +87,8 @@ private slots:
     void destinoDeSoloLectura();
     void restaurarSobreExistente();
     void restaurarNombresRaros();
+    void restaurarNombresProhibidos_data();
+    void restaurarNombresProhibidos();
     void restaurarConDiscoLleno();
     void archivoDemasiadoGrande();
     void temporalesDelDestino();
@@ -417,22 +419,56 @@ void TstCopias::restaurarNombresRaros()
     QCOMPARE(Entradas(), (QStringList{QStringLiteral("HISTORIA.PRG"), QStringLiteral("Rejilla.dio")}));
     QCOMPARE(Contenido(QStringLiteral("HISTORIA.PRG")), Simple(2));
 
-    // A Test called "Rejilla" must not take the results table for its failed list.
-    r = RestaurarTest(dir_, QStringLiteral("Rejilla.prg"), Simple(3));
-    QVERIFY(r.testEscrito && !r.fallo);
-    QCOMPARE(Contenido(QStringLiteral("Rejilla.dio")), kFilaOtro);
-
-    // Without a results table there are no rows to remove.
+    // Without a results table there are no rows to remove; a Test already there keeps a name
+    // the rule of new names would refuse.
     QVERIFY(QFile::remove(Ruta(QStringLiteral("Rejilla.dio"))));
+    QVERIFY(Escribir(QStringLiteral("Geografía de España.prg"), Simple(1)));
     r = RestaurarTest(dir_, QStringLiteral("Geografía de España.prg"), Simple(4));
     QVERIFY(r.testEscrito && !r.fallo);
     QCOMPARE(Contenido(QStringLiteral("Geografía de España.prg")), Simple(4));
+}
 
-    // A name the results files cannot hold is refused before anything is written.
-    r = RestaurarTest(dir_, QStringLiteral("a\"b.prg"), Simple(5));
+void TstCopias::restaurarNombresProhibidos_data()
+{
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<bool>("yaEsta"); // a Test of that name is in the folder already
+    // Its failed list N.dio would be the results table: every Test's results gone.
+    QTest::newRow("la tabla") << QStringLiteral("Rejilla.prg") << false;
+    QTest::newRow("la tabla, aunque esté") << QStringLiteral("REJILLA.prg") << true;
+    QTest::newRow("las macros") << QStringLiteral("macros.prg") << false;
+    QTest::newRow("la clave") << QStringLiteral("Indice.prg") << true;
+    QTest::newRow("la agenda") << QStringLiteral("MiBase.prg") << false;
+    QTest::newRow("el diario") << QStringLiteral("Calenda.prg") << false;
+    QTest::newRow("la ayuda") << QStringLiteral("Sabeloti.prg") << false;
+    QTest::newRow("la copia de la pregunta") << QStringLiteral("Tempora.prg") << false;
+    QTest::newRow("una opción") << QStringLiteral("-rf.prg") << false;
+    QTest::newRow("órdenes") << QStringLiteral("x;y $(touch P).prg") << false;
+    QTest::newRow("dos puntos") << QStringLiteral("a.b.prg") << false;
+    QTest::newRow("tabulador") << QStringLiteral("a\tb.prg") << false;
+    QTest::newRow("oculto") << QStringLiteral("..prg") << false;
+    QTest::newRow("sin nombre") << QStringLiteral(".prg") << false;
+    QTest::newRow("blanco delante") << QStringLiteral(" Roma.prg") << false;
+    QTest::newRow("acento") << QStringLiteral("Geografía.prg") << false;
+    QTest::newRow("41 letras") << QString(41, QLatin1Char('a')) + QStringLiteral(".prg") << false;
+    QTest::newRow("251 letras") << QString(251, QLatin1Char('a')) + QStringLiteral(".prg") << false;
+    QTest::newRow("comillas") << QStringLiteral("a\"b.prg") << false;
+}
+
+void TstCopias::restaurarNombresProhibidos()
+{
+    QFETCH(QString, test);
+    QFETCH(bool, yaEsta);
+    QVERIFY(Escribir(QStringLiteral("Rejilla.dio"), kFilaOtro));
+    if (yaEsta)
+        QVERIFY(Escribir(test, Simple(1)));
+    const QStringList antes = Entradas();
+
+    QVERIFY(!NombreRestaurable(dir_, test));
+    const Restauracion r = RestaurarTest(dir_, test, Simple(5));
     QVERIFY(!r.testEscrito && r.fallo);
     QCOMPARE(r.fallo->error, ErrorArchivo::NombreIncorrecto);
-    QCOMPARE(Entradas().size(), 3);
+    QCOMPARE(Entradas(), antes);
+    QCOMPARE(Contenido(QStringLiteral("Rejilla.dio")), kFilaOtro);
 }
 
 void TstCopias::restaurarConDiscoLleno()
@@ -473,14 +509,16 @@ void TstCopias::archivoDemasiadoGrande()
 
 void TstCopias::temporalesDelDestino()
 {
-    for (const char *n : {"Uno.cig.AbC123", "Uno.cig", "Uno.prg.AbC123", "notas.txt", "Dos.CIG.x1y2z3"})
+    // The user's own copies keep their names, however much they look like a temporary.
+    for (const char *n : {".sabelotin-guardado-AbC123", "Uno.cig", "Historia.cig.viejas", "Uno.cig.AbC123",
+                          "notas.txt", ".sabelotin-guardado-x1y2z3"})
         QVERIFY(Escribir(QString::fromLatin1(n), "x"));
     const QDateTime despues = QDateTime::currentDateTime().addSecs(5);
     LimpiarTemporalesDeCopias(dir_, QDateTime::currentDateTime().addSecs(-60));
-    QCOMPARE(Entradas().size(), 5); // all too new: a backup may be writing them
+    QCOMPARE(Entradas().size(), 6); // all too new: a backup may be writing them
     LimpiarTemporalesDeCopias(dir_, despues);
-    QCOMPARE(Entradas(), (QStringList{QStringLiteral("Uno.cig"), QStringLiteral("Uno.prg.AbC123"),
-                                      QStringLiteral("notas.txt")}));
+    QCOMPARE(Entradas(), (QStringList{QStringLiteral("Historia.cig.viejas"), QStringLiteral("Uno.cig"),
+                                      QStringLiteral("Uno.cig.AbC123"), QStringLiteral("notas.txt")}));
 }
 
 void TstCopias::carpetaDeCopias()

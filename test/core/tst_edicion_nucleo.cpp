@@ -678,9 +678,12 @@ void TstEdicion::crearTest()
     QVERIFY(Escribir(QStringLiteral("Roma antigua.prg"), TestDe(1)));
     QCOMPARE(Texto(CrearTest(dir_, QStringLiteral("Roma"))), QString());
     QCOMPARE(Contenido(QStringLiteral("Roma.prg")), QByteArray(kLong, ' '));
-    QCOMPARE(Texto(CrearTest(dir_, QStringLiteral("Cañón"))), QString());
-    QCOMPARE(Contenido(QStringLiteral("Cañón.prg")), QByteArray(kLong, ' '));
-    QCOMPARE(Entradas(), (QStringList{QStringLiteral("Cañón.prg"), QStringLiteral("Roma antigua.prg"),
+    QCOMPARE(Texto(CrearTest(dir_, QStringLiteral("Cañas"))), QString());
+    QCOMPARE(Contenido(QStringLiteral("Cañas.prg")), QByteArray(kLong, ' '));
+    // The name rule holds whoever asks: never one of the program's own names.
+    for (const char *n : {"Cañón", "Rejilla", "tempora", "a.b", " Roma"})
+        QVERIFY2(Texto(CrearTest(dir_, QString::fromUtf8(n))).startsWith(QStringLiteral("error 52")), n);
+    QCOMPARE(Entradas(), (QStringList{QStringLiteral("Cañas.prg"), QStringLiteral("Roma antigua.prg"),
                                       QStringLiteral("Roma.prg")}));
     QCOMPARE(Contenido(QStringLiteral("Roma antigua.prg")), TestDe(1));
 }
@@ -812,6 +815,11 @@ void TstEdicion::validarNombre_data()
     QTest::newRow("el nombre de la tabla") << QStringLiteral("Rejilla") << existe;
     QTest::newRow("el de la tabla en minúsculas") << QStringLiteral("rejilla") << existe;
     QTest::newRow("empieza como la tabla") << QStringLiteral("Rejillas") << valido;
+    // Every fixed name of the program's own files, in any letter case.
+    for (const char *n : {"Tempora", "TEMPO", "macros", "Indice", "calenda", "MiBase", "Usuario", "Sabeloti",
+                          "Sabelot1", "Opciones", "pregun", "CCOMP", "Temporal"})
+        QTest::newRow(n) << QString::fromLatin1(n) << existe;
+    QTest::newRow("como un archivo suyo, más largo") << QStringLiteral("Indices") << valido;
     QTest::newRow("solo existe otro archivo suyo") << QStringLiteral("Geo") << valido;
 }
 

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
 
@@ -20,6 +21,9 @@ private slots:
     void temporales_data();
     void temporales();
     void limpiezaSoloDeLoViejo();
+    void nombreLargo();
+    void enlacesNoSeSiguen_data();
+    void enlacesNoSeSiguen();
     void ajustes();
 };
 
@@ -74,17 +78,18 @@ void TstGuardado::temporales_data()
 {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<bool>("temporal");
-    QTest::newRow("de un Test") << QStringLiteral("Historia.prg.aB3dE9") << true;
-    QTest::newRow("de la tabla") << QStringLiteral("Rejilla.dio.000000") << true;
-    QTest::newRow("de la clave") << QStringLiteral("Indice.ftl.Zz9Yy8") << true;
-    QTest::newRow("del diccionario personal") << QStringLiteral("Usuario.dic.q1W2e3") << true;
-    QTest::newRow("de la memoria de las preguntas") << QStringLiteral("Historia.pst.Q7rT2k") << true;
+    QTest::newRow("del programa") << QStringLiteral(".sabelotin-guardado-aB3dE9") << true;
+    QTest::newRow("del programa, cifras") << QStringLiteral(".sabelotin-guardado-000000") << true;
+    // Names a user gives a copy of a file by hand, or that an older version of the program left:
+    // nothing tells them apart from the user's own.
+    QTest::newRow("copia de un Test") << QStringLiteral("Historia.prg.copia1") << false;
+    QTest::newRow("documento viejo") << QStringLiteral("Notas.doc.viejo1") << false;
+    QTest::newRow("como las de antes") << QStringLiteral("Historia.prg.aB3dE9") << false;
     QTest::newRow("un Test") << QStringLiteral("Historia.prg") << false;
-    QTest::newRow("cinco letras") << QStringLiteral("Historia.prg.aB3dE") << false;
-    QTest::newRow("siete letras") << QStringLiteral("Historia.prg.aB3dE9x") << false;
-    QTest::newRow("de otro programa") << QStringLiteral("notas.txt.aB3dE9") << false;
-    QTest::newRow("sin nombre") << QStringLiteral(".prg.aB3dE9") << false;
-    QTest::newRow("con un guion") << QStringLiteral("Historia.prg.aB-dE9") << false;
+    QTest::newRow("cinco letras") << QStringLiteral(".sabelotin-guardado-aB3dE") << false;
+    QTest::newRow("siete letras") << QStringLiteral(".sabelotin-guardado-aB3dE9x") << false;
+    QTest::newRow("con un guion") << QStringLiteral(".sabelotin-guardado-aB-dE9") << false;
+    QTest::newRow("otra marca") << QStringLiteral(".sabelotin-guardados-aB3dE9") << false;
 }
 
 void TstGuardado::temporales()
@@ -96,20 +101,84 @@ void TstGuardado::temporales()
 
 void TstGuardado::limpiezaSoloDeLoViejo()
 {
-    const QStringList nombres{QStringLiteral("Historia.prg.aB3dE9"), QStringLiteral("Historia.prg"),
-                              QStringLiteral("notas.txt.aB3dE9"), QStringLiteral("Nuevo.loo.Qw12Er")};
+    const QStringList nombres{QStringLiteral(".sabelotin-guardado-aB3dE9"), QStringLiteral("Historia.prg"),
+                              QStringLiteral("Historia.prg.copia1"), QStringLiteral("Notas.doc.viejo1"),
+                              QStringLiteral("Historia.prg.aB3dE9"), QStringLiteral(".sabelotin-guardado-Qw12Er")};
     for (const QString &n : nombres)
         QVERIFY(Escribir(n, "x"));
     const QDateTime hace = QDateTime::currentDateTime().addSecs(-3600);
-    for (const QString &n : nombres.mid(0, 3)) {
+    for (const QString &n : nombres.mid(0, 5)) {
         QFile f(Ruta(n));
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(hace, QFileDevice::FileModificationTime));
     }
+    // A link of that name is not the program's, and its target stays.
+    QVERIFY(QFile::link(Ruta(QStringLiteral("Historia.prg")), Ruta(QStringLiteral(".sabelotin-guardado-Enl4ce"))));
     // The newest one may belong to a save going on right now.
     LimpiarTemporalesDeGuardado(dir_, QDateTime::currentDateTime().addSecs(-60));
-    QCOMPARE(Entradas(), (QStringList{QStringLiteral("Historia.prg"), QStringLiteral("Nuevo.loo.Qw12Er"),
-                                      QStringLiteral("notas.txt.aB3dE9")}));
+    QCOMPARE(Entradas(), (QStringList{QStringLiteral(".sabelotin-guardado-Enl4ce"),
+                                      QStringLiteral(".sabelotin-guardado-Qw12Er"), QStringLiteral("Historia.prg"),
+                                      QStringLiteral("Historia.prg.aB3dE9"), QStringLiteral("Historia.prg.copia1"),
+                                      QStringLiteral("Notas.doc.viejo1")}));
+}
+
+void TstGuardado::nombreLargo()
+{
+    // The temporary's name does not grow with the file's: a name the file system just takes
+    // can still be saved again.
+    const QString largo = QString(251, QLatin1Char('a')) + QStringLiteral(".prg");
+    QVERIFY(Escribir(largo, "viejo"));
+    QCOMPARE(GuardarArchivo(Ruta(largo), "nuevo"), 0);
+    QCOMPARE(Contenido(largo), QByteArray("nuevo"));
+    QCOMPARE(Entradas(), QStringList{largo});
+}
+
+void TstGuardado::enlacesNoSeSiguen_data()
+{
+    QTest::addColumn<bool>("conjunto");
+    QTest::newRow("un archivo") << false;
+    QTest::newRow("varios archivos") << true;
+}
+
+void TstGuardado::enlacesNoSeSiguen()
+{
+    QFETCH(bool, conjunto);
+    QTemporaryDir fuera;
+    QVERIFY(fuera.isValid());
+    const QString ajeno = QDir(fuera.path()).filePath(QStringLiteral("ajeno.txt"));
+    {
+        QFile f(ajeno);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("del usuario");
+    }
+    QVERIFY(QFile::link(ajeno, Ruta(QStringLiteral("Indice.ftl"))));
+    const QString noHay = QDir(fuera.path()).filePath(QStringLiteral("Nuevo.prg"));
+    QVERIFY(QFile::link(noHay, Ruta(QStringLiteral("Nuevo.prg"))));
+
+    const auto guardar = [&](const QString &nombre) {
+        if (!conjunto)
+            return GuardarArchivo(Ruta(nombre), "del programa");
+        GuardadoConjunto c;
+        c.Anadir(Ruta(QStringLiteral("Otro.dio")), "otro");
+        c.Anadir(Ruta(nombre), "del programa");
+        return c.Guardar();
+    };
+    QCOMPARE(guardar(QStringLiteral("Indice.ftl")), ErrorArchivo::AccesoRuta);
+    QCOMPARE(guardar(QStringLiteral("Nuevo.prg")), ErrorArchivo::AccesoRuta);
+
+    // Nothing written outside, the links left as they were, no temporary behind.
+    QFile f(ajeno);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("del usuario"));
+    QVERIFY(!QFileInfo::exists(noHay));
+    QCOMPARE(QDir(fuera.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ajeno.txt")});
+    QVERIFY(QFileInfo(Ruta(QStringLiteral("Indice.ftl"))).isSymLink());
+    QCOMPARE(Entradas(), (QStringList{QStringLiteral("Indice.ftl"), QStringLiteral("Nuevo.prg")}));
+
+    // Changed in place: refused the same way.
+    QFile enlace(Ruta(QStringLiteral("Indice.ftl")));
+    QCOMPARE(AbrirParaCambiar(enlace, QIODevice::ReadWrite), ErrorArchivo::AccesoRuta);
+    QVERIFY(!enlace.isOpen());
 }
 
 void TstGuardado::ajustes()

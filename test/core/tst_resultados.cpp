@@ -509,6 +509,9 @@ void TstResultados::sinNombreOSinRespuestas_data()
     QTest::newRow("solo la extensión") << QStringLiteral(".prg") << 5 << true << QStringLiteral(".prg");
     QTest::newRow("comilla en el nombre")
         << QStringLiteral("Mal\"nombre.prg") << 5 << true << QStringLiteral("Mal\"nombre.prg");
+    // A "Rejilla.prg" an old folder holds: its failed list would be the table itself.
+    QTest::newRow("la tabla") << QStringLiteral("Rejilla.prg") << 5 << true << QStringLiteral("Rejilla.prg");
+    QTest::newRow("la tabla en otras letras") << QStringLiteral("REJILLA.prg") << 5 << true << QStringLiteral("REJILLA.prg");
     QTest::newRow("sin respuestas") << QStringLiteral("Historia.prg") << 0 << false << QString();
     QTest::newRow("sin nombre ni respuestas") << QString() << 0 << false << QString();
 }

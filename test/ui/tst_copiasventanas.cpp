@@ -6,6 +6,7 @@
 #include "dialogosguion.h"
 #include "entornoprueba.h"
 #include "frmcoptot.h"
+#include "frmimpbox.h"
 #include "frmpr.h"
 #include "rutabackup.h"
 #include "variables.h"
@@ -14,7 +15,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -189,6 +192,8 @@ private slots:
     void restaurarCopiaDanada_data();
     void restaurarCopiaDanada();
     void restaurarSoloEnOtraLetra();
+    void restaurarNombreProhibido_data();
+    void restaurarNombreProhibido();
     void convertir();
     void cambiarCarpeta();
 };
@@ -518,6 +523,49 @@ void TstCopiasVentanas::restaurarSoloEnOtraLetra()
     // Replaced where it was: never a second Test beside it.
     QCOMPARE(b.entorno.Leer(QStringLiteral("HISTORIA.PRG")), nuevo);
     QVERIFY(!QDir(b.entorno.Carpeta()).entryList().contains(QStringLiteral("Historia.prg")));
+}
+
+void TstCopiasVentanas::restaurarNombreProhibido_data()
+{
+    QTest::addColumn<QString>("nuevo"); // typed in the name dialog; empty: cancelled
+    QTest::newRow("otro nombre") << QStringLiteral("Notas de clase");
+    QTest::newRow("cancelado") << QString();
+}
+
+void TstCopiasVentanas::restaurarNombreProhibido()
+{
+    QFETCH(QString, nuevo);
+    Banco b;
+    b.entorno.CrearTest(QStringLiteral("Historia.prg"), Llenas(2));
+    const QByteArray tabla = "\"Historia.prg\",\" 2\",\" 1\",\" 50\",\" 1\",\" 50\",\"05/03/2026\",\"14:07\"\r\n";
+    b.entorno.Escribir(QStringLiteral("Rejilla.dio"), tabla);
+    const QByteArray registros = Bytes(Llenas(3, 20));
+    Escribir(b.Usb(QStringLiteral("Rejilla.cig")), CopiaDeTest(registros));
+    b.CarpetaGuardada(b.Usb());
+    b.Abrir();
+    const Instantanea antes = Tomar(b.entorno.Carpeta());
+    b.dialogos.ElegirEnSelector(QStringLiteral("Rejilla"));
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        auto *dlg = qobject_cast<FrmImpBox *>(d);
+        if (!dlg || nuevo.isEmpty())
+            return int(QDialog::Rejected);
+        dlg->Entrada()->setText(nuevo);
+        dlg->findChild<QPushButton *>(QStringLiteral("CmdAceptar"))->click();
+        return dlg->result();
+    });
+    b.Orden("MenRes");
+    // Said why, with the rule; then the name asked for; never a Test over the results table.
+    QCOMPARE(b.Vistos("mensaje").value(0),
+             CargarTexto(TextoNombreCopiaNoValido).arg(QStringLiteral("Rejilla")) + FrmImpBox::TextoReglas());
+    QVERIFY(b.Vistos("ventana").contains(QStringLiteral("FrmImpBox")));
+    QCOMPARE(b.entorno.Leer(QStringLiteral("Rejilla.dio")), tabla);
+    QVERIFY(!QFile::exists(b.entorno.Ruta(QStringLiteral("Rejilla.prg"))));
+    if (nuevo.isEmpty()) {
+        QVERIFY(Tomar(b.entorno.Carpeta()) == antes);
+        return;
+    }
+    QCOMPARE(b.entorno.Leer(nuevo + QStringLiteral(".prg")), registros);
+    QCOMPARE(b.v.TestActual, nuevo + QStringLiteral(".prg"));
 }
 
 void TstCopiasVentanas::convertir()

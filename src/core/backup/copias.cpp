@@ -5,6 +5,7 @@
 #include "guardado.h"
 #include "historialpreguntas.h"
 #include "listadoarchivos.h"
+#include "nombretest.h"
 #include "regpregunta.h"
 #include "resultados.h"
 #include "rutabackup.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -55,6 +55,18 @@ std::optional<FalloCopia> BorrarSiExiste(const QString &carpeta, const QString &
 
 } // namespace
 
+bool NombreRestaurable(const QString &carpetaDatos, const QString &test)
+{
+    if (!test.endsWith(QLatin1String(".prg"), Qt::CaseInsensitive) || !NombreAdmisible(test))
+        return false;
+    const QString base = NombreSinExtension(test);
+    if (NombreTestAdmisible(base))
+        return true;
+    // A Test the user already has keeps its name, whatever created it; never the program's own.
+    return !base.isEmpty() && !EsNombreReservado(base) && !base.startsWith(QLatin1Char('.')) &&
+           ExisteEnCarpeta(carpetaDatos, test);
+}
+
 QStringList TestsParaCopiar(const QString &carpetaDatos)
 {
     QStringList tests;
@@ -95,15 +107,8 @@ std::optional<FalloCopia> CopiarTest(const QString &carpetaDatos, const QString 
 
 void LimpiarTemporalesDeCopias(const QString &carpetaCopias, const QDateTime &antes)
 {
-    // The temporary's name is the backup's own with a dot and six letters or digits after it.
-    static const QRegularExpression patron(QStringLiteral("^.+\\.cig\\.[A-Za-z0-9]{6}$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    const QDir d(carpetaCopias);
-    const QFileInfoList archivos = d.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo &i : archivos) {
-        if (patron.match(i.fileName()).hasMatch() && i.lastModified() < antes)
-            QFile::remove(i.absoluteFilePath());
-    }
+    // Backups are written through the one save path: its temporaries carry its mark.
+    LimpiarTemporalesDeGuardado(carpetaCopias, antes);
 }
 
 CopiaLeida LeerArchivoCopia(const QString &ruta)
@@ -128,7 +133,7 @@ Restauracion RestaurarTest(const QString &carpetaDatos, const QString &test, con
 {
     Restauracion r;
     const QString ruta = RutaEnCarpeta(carpetaDatos, test);
-    if (ruta.isEmpty() || !NombreAdmisible(test) || NombreSinExtension(test).isEmpty()) {
+    if (ruta.isEmpty() || !NombreRestaurable(carpetaDatos, test)) {
         r.fallo = Fallo(ErrorArchivo::NombreIncorrecto, UnirRuta(carpetaDatos) + test);
         return r;
     }

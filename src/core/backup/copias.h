@@ -43,6 +43,10 @@ struct CopiaLeida {
 // Reads and checks a whole backup; changes nothing.
 CopiaLeida LeerArchivoCopia(const QString &ruta);
 
+// A backup may become Test `test` ("Historia.prg"): its name keeps the rule of every new Test,
+// or it is a Test already in the folder (never one of the program's own files).
+bool NombreRestaurable(const QString &carpetaDatos, const QString &test);
+
 struct Restauracion {
     bool testEscrito = false; // the Test now holds the backup
     std::optional<FalloCopia> fallo;

@@ -539,6 +539,8 @@ constexpr Entrada kCatalogo[] = {
     {641, "no se puede crear"},
     {642, "es un archivo, no una carpeta"},
     {643, "no se puede escribir en ella"},
+    {650, "El nombre de la copia, «%1», no sirve para un Test. Escriba otro nombre para el Test restaurado."},
+    {651, "La carpeta de datos %1 está en uso: otro Sabelotín la tiene abierta. Ciérrelo antes de abrir otro sobre la misma carpeta."},
 };
 
 constexpr bool Ordenado()

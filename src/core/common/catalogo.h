@@ -138,3 +138,5 @@ constexpr int TextoCarpetaDatosInutil = 640;
 constexpr int TextoCarpetaNoCreada = 641;
 constexpr int TextoCarpetaEsArchivo = 642;
 constexpr int TextoCarpetaSoloLectura = 643;
+constexpr int TextoNombreCopiaNoValido = 650;
+constexpr int TextoCarpetaEnUso = 651;

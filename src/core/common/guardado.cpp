@@ -5,66 +5,143 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-struct GuardadoConjunto::Destino {
-    QString ruta;
-    QByteArray datos;
-    QSaveFile archivo;
-    explicit Destino(const QString &r, const QByteArray &d) : ruta(r), datos(d), archivo(r) {}
-};
 
 namespace {
 
-// Writes the temporary and checks each step: a write the file system refused at flush time
-// must never be committed as an empty or short file.
-int Preparar(QSaveFile &f, const QString &ruta, const QByteArray &datos)
+// Temporaries are named by this mark and six letters or digits, never after the file they
+// replace: a clean-up that removes them can never take a user's "Historia.prg.copia1", and a
+// long file name does not make its temporary's name too long.
+const QString kMarcaTemporal = QStringLiteral(".sabelotin-guardado-");
+
+QString NombreTemporalNuevo()
 {
-    // A file that cannot be replaced (a folder in its place) is never written beside.
-    f.setDirectWriteFallback(false);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly)) {
-        const int e = errno;
-        // QSaveFile refuses a folder with no errno; a plain open calls that a path access error.
-        if (e == 0 && QFileInfo(ruta).isDir())
-            return ErrorArchivo::AccesoRuta;
-        return NumeroErrorDesdeArchivo(f, e);
-    }
-    errno = 0;
-    if (f.write(datos) != datos.size())
-        return NumeroErrorDesdeArchivo(f, errno);
-    errno = 0;
-    if (!f.flush())
-        return NumeroErrorDesdeArchivo(f, errno);
-    if (f.handle() >= 0 && ::fsync(f.handle()) != 0)
-        return NumeroErrorDesdeErrno(errno);
+    static const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString n = kMarcaTemporal;
+    for (int i = 0; i < 6; ++i)
+        n += QLatin1Char(letras[QRandomGenerator::system()->bounded(int(sizeof letras) - 1)]);
+    return n;
+}
+
+int ErrorDeRuta(int e, const QString &carpeta)
+{
+    // The old system told a missing folder apart from a missing file.
+    if (e == ENOENT && !QFileInfo(carpeta).isDir())
+        return ErrorArchivo::RutaNoEncontrada;
+    return NumeroErrorDesdeErrno(e);
+}
+
+// A file this save may replace: absent, or a plain file. A link is never written through,
+// nor replaced: its target may lie outside the folder, and the link is not the program's.
+int ComprobarDestino(const QString &ruta, struct stat *st, bool *existe)
+{
+    *existe = false;
+    if (::lstat(QFile::encodeName(ruta).constData(), st) != 0)
+        return errno == ENOENT ? 0 : ErrorDeRuta(errno, QFileInfo(ruta).absolutePath());
+    *existe = true;
+    if (S_ISLNK(st->st_mode) || S_ISDIR(st->st_mode) || !S_ISREG(st->st_mode))
+        return ErrorArchivo::AccesoRuta;
     return 0;
 }
 
-int Confirmar(QSaveFile &f)
+int EscribirTodo(int fd, const QByteArray &datos)
 {
-    errno = 0;
-    if (!f.commit())
-        return NumeroErrorDesdeArchivo(f, errno);
+    const char *p = datos.constData();
+    qsizetype quedan = datos.size();
+    while (quedan > 0) {
+        const ssize_t n = ::write(fd, p, size_t(quedan));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return NumeroErrorDesdeErrno(errno);
+        }
+        if (n == 0)
+            return ErrorArchivo::DiscoLleno;
+        p += n;
+        quedan -= n;
+    }
     return 0;
 }
 
 }  // namespace
 
-int GuardarArchivo(const QString &ruta, const QByteArray &datos)
-{
-    if (ruta.isEmpty())
-        return ErrorArchivo::NombreIncorrecto;
-    QSaveFile f(ruta);
-    if (const int e = Preparar(f, ruta, datos)) {
-        f.cancelWriting();
+struct GuardadoConjunto::Destino {
+    QString ruta;
+    QByteArray datos;
+    QString temporal; // written and synced, not yet renamed; empty when there is none
+    explicit Destino(const QString &r, const QByteArray &d) : ruta(r), datos(d) {}
+    ~Destino() { Descartar(); }
+
+    void Descartar()
+    {
+        if (!temporal.isEmpty())
+            ::unlink(QFile::encodeName(temporal).constData());
+        temporal.clear();
+    }
+
+    // The temporary beside the file, written whole and synced; the file is untouched.
+    int Preparar()
+    {
+        if (ruta.isEmpty())
+            return ErrorArchivo::NombreIncorrecto;
+        struct stat st {};
+        bool existe = false;
+        if (const int e = ComprobarDestino(ruta, &st, &existe))
+            return e;
+        const QString carpeta = QFileInfo(ruta).absolutePath();
+        int fd = -1;
+        QString nombre;
+        for (int intento = 0; intento < 64 && fd < 0; ++intento) {
+            nombre = UnirCarpeta(carpeta, NombreTemporalNuevo());
+            fd = ::open(QFile::encodeName(nombre).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST)
+                return ErrorDeRuta(errno, carpeta);
+        }
+        if (fd < 0)
+            return ErrorArchivo::YaExiste;
+        temporal = nombre;
+        // The new file keeps the old one's permissions; some file systems cannot, and need not.
+        if (existe)
+            (void)::fchmod(fd, st.st_mode & 07777);
+        int e = EscribirTodo(fd, datos);
+        if (e == 0 && ::fsync(fd) != 0)
+            e = NumeroErrorDesdeErrno(errno);
+        // Some file systems report a failed write only when the file is closed.
+        if (::close(fd) != 0 && e == 0)
+            e = NumeroErrorDesdeErrno(errno);
+        if (e != 0)
+            Descartar();
         return e;
     }
-    return Confirmar(f);
+
+    int Confirmar()
+    {
+        if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0) {
+            const int e = errno;
+            Descartar();
+            return e == EISDIR || e == ENOTDIR ? ErrorArchivo::AccesoRuta : NumeroErrorDesdeErrno(e);
+        }
+        temporal.clear();
+        return 0;
+    }
+
+    static QString UnirCarpeta(const QString &carpeta, const QString &nombre)
+    {
+        return carpeta.endsWith(QLatin1Char('/')) ? carpeta + nombre : carpeta + QLatin1Char('/') + nombre;
+    }
+};
+
+int GuardarArchivo(const QString &ruta, const QByteArray &datos)
+{
+    GuardadoConjunto uno;
+    uno.Anadir(ruta, datos);
+    return uno.Guardar();
 }
 
 GuardadoConjunto::GuardadoConjunto() = default;
@@ -79,24 +156,32 @@ int GuardadoConjunto::Guardar()
 {
     fallido_.clear();
     for (auto &d : destinos_) {
-        if (d->ruta.isEmpty()) {
-            fallido_ = d->ruta;
-            return ErrorArchivo::NombreIncorrecto;
-        }
-        if (const int e = Preparar(d->archivo, d->ruta, d->datos)) {
+        if (const int e = d->Preparar()) {
             fallido_ = d->ruta;
             for (auto &x : destinos_)
-                x->archivo.cancelWriting();
+                x->Descartar();
             return e;
         }
     }
     // A rename that fails after others went through cannot be undone; each file is whole.
     for (auto &d : destinos_) {
-        if (const int e = Confirmar(d->archivo)) {
+        if (const int e = d->Confirmar()) {
             fallido_ = d->ruta;
+            for (auto &x : destinos_)
+                x->Descartar();
             return e;
         }
     }
+    return 0;
+}
+
+int AbrirParaCambiar(QFile &archivo, QIODevice::OpenMode modo)
+{
+    if (QFileInfo(archivo.fileName()).isSymLink())
+        return ErrorArchivo::AccesoRuta;
+    errno = 0;
+    if (!archivo.open(modo))
+        return NumeroErrorDesdeArchivo(archivo, errno);
     return 0;
 }
 
@@ -112,20 +197,19 @@ int SincronizarArchivo(QFile &archivo)
 
 bool EsTemporalDeGuardado(const QString &nombre)
 {
-    // The temporary's name is the file's own with a dot and six letters or digits after it;
-    // only the kinds of file the program writes count.
-    static const QRegularExpression patron(
-        QStringLiteral("^.+\\.(prg|loo|dio|con|vek|exa|dl2|ftl|doc|esq|bbb|cal|ini|dic|vcf|pst)\\.[A-Za-z0-9]{6}$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return patron.match(nombre).hasMatch();
+    static const QRegularExpression patron(QRegularExpression::escape(kMarcaTemporal) +
+                                           QStringLiteral("[A-Za-z0-9]{6}$"));
+    return nombre.startsWith(kMarcaTemporal) && patron.match(nombre).hasMatch();
 }
 
 void LimpiarTemporalesDeGuardado(const QString &carpeta, const QDateTime &antes)
 {
     const QDir d(carpeta);
-    const QFileInfoList archivos = d.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QFileInfoList archivos =
+        d.entryInfoList({kMarcaTemporal + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &i : archivos) {
-        if (EsTemporalDeGuardado(i.fileName()) && i.lastModified() < antes)
+        // A link is not the program's, whatever its name.
+        if (EsTemporalDeGuardado(i.fileName()) && !i.isSymLink() && i.lastModified() < antes)
             QFile::remove(i.absoluteFilePath());
     }
 }

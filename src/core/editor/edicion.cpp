@@ -21,9 +21,6 @@ namespace {
 constexpr qint64 kLongRegistro = RegPregunta::LongRegistro;
 // The old system's "file already exists"; errores.h has no name for it yet.
 constexpr int kYaExiste = ErrorArchivo::YaExiste;
-constexpr int kLongMaxNombre = 40;
-
-const QString kRejilla = QStringLiteral("Rejilla.dio");
 const QString kMacros = QStringLiteral("Macros.Vek");
 
 ErrorEdicion Fallo(const QFileDevice &archivo, int errnoGuardado, const QString &nombre)
@@ -174,9 +171,8 @@ std::optional<ErrorEdicion> PrepararTestParaEditar(const QString &rutaTest)
     const QString ruta = RutaReal(rutaTest);
     {
         QFile f(ruta);
-        errno = 0;
-        if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-            return Fallo(f, errno, nombre);
+        if (const int e = AbrirParaCambiar(f, QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+            return ErrorEdicion{e, nombre};
         const qint64 entero = f.size() / kLongRegistro * kLongRegistro;
         if (entero != f.size()) {
             errno = 0;
@@ -234,7 +230,7 @@ std::optional<ErrorEdicion> CrearTest(const QString &carpeta, const QString &nom
 {
     const QString archivo = nombre + QStringLiteral(".prg");
     const QString ruta = RutaEnCarpeta(carpeta, archivo);
-    if (nombre.isEmpty() || ruta.isEmpty())
+    if (!NombreTestAdmisible(nombre) || ruta.isEmpty())
         return ErrorEdicion{ErrorArchivo::NombreIncorrecto, archivo};
     if (ExisteEnCarpeta(carpeta, archivo))
         return ErrorEdicion{kYaExiste, archivo};
@@ -288,49 +284,6 @@ std::optional<ErrorEdicion> BorrarTest(const QString &carpeta, const QString &te
     if (auto fallo = BorrarCompaneros(carpeta, test, {".dio", ".doc", ".loo", ".con", ".pst"}))
         return fallo;
     return QuitarDeRejilla(carpeta, test);
-}
-
-std::optional<QChar> CaracterProhibido(const QString &nombre)
-{
-    struct Grupo {
-        QString caracteres;
-        Qt::CaseSensitivity cs;
-    };
-    // The accented groups list both cases already; the last one is compared as the old
-    // system did, without regard to case, so "ç" counts as "Ç".
-    static const Grupo kGrupos[] = {
-        {QStringLiteral("\\/:*?\"<>|;,."), Qt::CaseSensitive},
-        {QStringLiteral("áéíóúÁÉÍÓÚ"), Qt::CaseSensitive},
-        {QStringLiteral("àèìòùÀÈÌÒÙ"), Qt::CaseSensitive},
-        {QStringLiteral("ªº!(@&·%'=¡)^+[{]}¨Ç-_¿$#`"), Qt::CaseInsensitive},
-    };
-    for (const Grupo &g : kGrupos) {
-        for (const QChar c : nombre) {
-            if (g.caracteres.contains(c, g.cs))
-                return c;
-        }
-    }
-    // Last, what the files cannot hold, and control characters (tab, line breaks...).
-    for (const QChar c : nombre) {
-        if (!EsWin1252(c) || c.category() == QChar::Other_Control)
-            return c;
-    }
-    return std::nullopt;
-}
-
-NombreTest ValidarNombreTest(const QString &carpeta, const QString &nombreRecortado)
-{
-    if (nombreRecortado.trimmed().isEmpty())
-        return NombreTest::Vacio;
-    // The entry box takes no more; a longer name can only come from elsewhere.
-    if (nombreRecortado.size() > kLongMaxNombre || CaracterProhibido(nombreRecortado))
-        return NombreTest::Prohibido;
-    // Its failed list N.dio would be the results table "Rejilla.dio" itself.
-    if (nombreRecortado.compare(NombreSinExtension(kRejilla), Qt::CaseInsensitive) == 0)
-        return NombreTest::Existe;
-    if (ExisteEnCarpeta(carpeta, nombreRecortado + QStringLiteral(".prg")))
-        return NombreTest::Existe;
-    return NombreTest::Valido;
 }
 
 std::optional<ErrorEdicion> GuardarMacros(const QString &carpeta, const TextosMacros &macros)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nombretest.h"
+
 #include "macros.h"
 #include "regpregunta.h"
 
@@ -50,16 +52,6 @@ std::optional<ErrorEdicion> CrearTest(const QString &carpeta, const QString &nom
 // Deletes the Test file and N.dio, N.doc, N.loo, N.con, N.pst, then the Test's rows in the table.
 std::optional<ErrorEdicion> BorrarTest(const QString &carpeta, const QString &test);
 
-// Name of a new Test, as typed.
-enum class NombreTest {
-    Valido,
-    Vacio,          // blank after trimming
-    Prohibido,      // a forbidden character, or one the files cannot hold
-    Existe,         // N.prg is there already (in any letters), or the name is the table's own
-};
-// The first forbidden character in the order the rules are checked, if any.
-std::optional<QChar> CaracterProhibido(const QString &nombre);
-NombreTest ValidarNombreTest(const QString &carpeta, const QString &nombreRecortado);
 
 // Writes the nine macros, one quoted line each, atomically.
 std::optional<ErrorEdicion> GuardarMacros(const QString &carpeta, const TextosMacros &macros);

@@ -199,9 +199,14 @@ QFile::OpenMode ModoRegistro(bool escribir)
 int AbrirRegistro(QFile &f, const QString &carpeta, int k, bool escribir)
 {
     f.setFileName(RutaEnCarpeta(carpeta, kPregun));
-    errno = 0;
-    if (!f.open(ModoRegistro(escribir)))
-        return NumeroErrorDesdeArchivo(f, errno);
+    if (escribir) {
+        if (const int e = AbrirParaCambiar(f, ModoRegistro(escribir)))
+            return e;
+    } else {
+        errno = 0;
+        if (!f.open(ModoRegistro(escribir)))
+            return NumeroErrorDesdeArchivo(f, errno);
+    }
     if (k < 1 || k > f.size() / LongRegExamen)
         return ErrorArchivo::RegistroIncorrecto;
     return ErrorArchivo::Ninguno;

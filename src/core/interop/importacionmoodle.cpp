@@ -78,7 +78,7 @@ ResultadoImportacion CrearTestConPreguntas(const QString &carpeta, const QString
         r.sinSitio = true;
         return r;
     }
-    if (nombre.isEmpty() || CaracterProhibido(nombre)) {
+    if (!NombreTestAdmisible(nombre)) {
         r.error = ErrorArchivo::NombreIncorrecto;
         return r;
     }

@@ -94,7 +94,8 @@ bool ArchivoTest::Escribir(int k, const RegPregunta &reg)
 {
     QFile archivo(ruta_);
     // ExistingOnly: a Test that vanished must not come back as an empty file.
-    error_ = Abrir(archivo, QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    error_ = QFileInfo(ruta_).isSymLink() ? ErrorArchivo::AccesoRuta
+                                          : Abrir(archivo, QIODevice::ReadWrite | QIODevice::ExistingOnly);
     if (error_ != ErrorArchivo::Ninguno)
         return false;
 

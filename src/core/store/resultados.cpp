@@ -6,6 +6,7 @@
 #include "configuracion.h"
 #include "errores.h"
 #include "guardado.h"
+#include "nombretest.h"
 #include "regpregunta.h"
 #include "rutas.h"
 
@@ -254,7 +255,8 @@ std::optional<FalloEscritura> RegistrarEjecucion(const QString &carpeta, const E
     if (!NombreAdmisible(e.test))
         return FalloEscritura{ErrorArchivo::NombreIncorrecto, e.test};
     const QString base = NombreSinExtension(e.test);
-    if (base.isEmpty())
+    // "Rejilla.prg" from an old folder: its failed list would be the table itself.
+    if (base.isEmpty() || EsNombreReservado(base))
         return FalloEscritura{ErrorArchivo::NombreIncorrecto, e.test};
     const QString nombreLoo = base + QStringLiteral(".loo");
 

@@ -7,6 +7,7 @@
 #include "errores.h"
 #include "frmcoptot.h"
 #include "frmcuates.h"
+#include "frmimpbox.h"
 #include "listadoarchivos.h"
 #include "relojdearena.h"
 #include "resultados.h"
@@ -195,7 +196,7 @@ void OrdenesCopias::MenCopPar()
     EscribirCopia(test, carpeta, false, ventana_);
 }
 
-bool OrdenesCopias::Restaurar(const QString &ruta, const QString &test, bool conversion)
+bool OrdenesCopias::Restaurar(const QString &ruta, QString test, bool conversion)
 {
     const QString sinCambios = QLatin1Char('\r') + CargarTexto(TextoNadaCambiado);
     CopiaLeida leida;
@@ -221,7 +222,16 @@ bool OrdenesCopias::Restaurar(const QString &ruta, const QString &test, bool con
                                         ruta + sinCambios);
         return false;
     }
-    if (ExisteEnCarpeta(v_.CarpetaDatos, test)) {
+    // A backup named like one of the program's own files, or against the rule of every Test,
+    // never creates that name: the user gives the Test another one.
+    if (!NombreRestaurable(v_.CarpetaDatos, test)) {
+        dialogos_.Mensaje(ventana_, CargarTexto(TextoNombreCopiaNoValido).arg(NombreSinExtension(test)) +
+                                        FrmImpBox::TextoReglas());
+        const QString nuevo = FrmImpBox::Pedir(dialogos_, v_.CarpetaDatos, ventana_);
+        if (nuevo.isEmpty())
+            return false;
+        test = nuevo + QStringLiteral(".prg");
+    } else if (ExisteEnCarpeta(v_.CarpetaDatos, test)) {
         const QString pregunta =
             CargarTexto(82) + QLatin1Char(' ') + test + QLatin1Char(' ') + CargarTexto(508);
         if (dialogos_.Preguntar(ventana_, pregunta, Dialogos::Botones::SiNo) != Dialogos::Respuesta::Si)
@@ -274,14 +284,7 @@ void OrdenesCopias::MenConv()
         return;
     v_.TestActual.clear();
     // The name the Test chooser would give the backup, so the Test is named as after a restore.
-    const QString test = NombreMostrado(QFileInfo(*ruta).fileName()) + QStringLiteral(".prg");
-    if (test.size() <= 4 || !NombreAdmisible(test)) {
-        dialogos_.Mensaje(ventana_, CargarTexto(223) + QLatin1Char('\r') +
-                                        Causa(FalloCopia{ErrorArchivo::NombreIncorrecto, *ruta}) +
-                                        QLatin1Char('\r') + CargarTexto(TextoNadaCambiado));
-        return;
-    }
-    Restaurar(*ruta, test, true);
+    Restaurar(*ruta, NombreMostrado(QFileInfo(*ruta).fileName()) + QStringLiteral(".prg"), true);
 }
 
 void OrdenesCopias::MenCarBac()

@@ -25,7 +25,7 @@ private:
     // `carpeta` changes when the user chooses another folder on the way.
     bool EscribirCopia(const QString &test, QString &carpeta, bool completa, QWidget *padre);
     // Rebuilds `test` from the backup at `ruta`; true when the Test holds the backup.
-    bool Restaurar(const QString &ruta, const QString &test, bool conversion);
+    bool Restaurar(const QString &ruta, QString test, bool conversion);
     void AvisarCarpetaFalta(const QString &carpeta, QWidget *padre);
 
     Variables &v_;

@@ -25,7 +25,17 @@ fuzzear() {
   local corpus="$trabajo/corpus/$objetivo" registro="$trabajo/$objetivo.log"
   mkdir -p "$corpus"
   cp -r "$raiz/test/fuzz/semillas/$objetivo"/. "$corpus"/
-  if "$carpeta/test/fuzz/fuzz_$objetivo" -max_total_time="$segundos" -rss_limit_mb=2048 -timeout=10 \
+  # Left alone, libFuzzer stays under a few KiB for the whole run: one long seed made of every
+  # seed repeated past 256 KiB, and a limit of 1 MiB, bring long lines and many records from
+  # the first execution on.
+  largo="$corpus/largo-generado"
+  find "$raiz/test/fuzz/semillas/$objetivo" -type f -size -64k -exec cat {} + >"$largo.pieza" 2>/dev/null || true
+  if [ -s "$largo.pieza" ]; then
+    : >"$largo"
+    while [ "$(stat -c %s "$largo")" -lt 262144 ]; do cat "$largo.pieza" >>"$largo"; done
+  fi
+  rm -f "$largo.pieza"
+  if "$carpeta/test/fuzz/fuzz_$objetivo" -max_total_time="$segundos" -rss_limit_mb=2048 -timeout=10 -max_len=1048576 \
     -print_final_stats=1 -artifact_prefix="$trabajo/hallazgos/$objetivo-" "$corpus" >"$registro" 2>&1; then
     ejecuciones=$(sed -n 's/^stat::number_of_executed_units: *//p' "$registro")
     echo "$objetivo: ${ejecuciones:-?} ejecuciones en $segundos s, sin hallazgos" >"$trabajo/$objetivo.resultado"

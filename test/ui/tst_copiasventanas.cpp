@@ -556,7 +556,8 @@ void TstCopiasVentanas::restaurarNombreProhibido()
     b.Orden("MenRes");
     // Said why, with the rule; then the name asked for; never a Test over the results table.
     QCOMPARE(b.Vistos("mensaje").value(0),
-             CargarTexto(TextoNombreCopiaNoValido).arg(QStringLiteral("Rejilla")) + FrmImpBox::TextoReglas());
+             CargarTexto(TextoNombreCopiaNoValido).arg(QStringLiteral("Rejilla")) + QLatin1Char('\r') +
+                 FrmImpBox::TextoReglas());
     QVERIFY(b.Vistos("ventana").contains(QStringLiteral("FrmImpBox")));
     QCOMPARE(b.entorno.Leer(QStringLiteral("Rejilla.dio")), tabla);
     QVERIFY(!QFile::exists(b.entorno.Ruta(QStringLiteral("Rejilla.prg"))));

@@ -226,7 +226,7 @@ bool OrdenesCopias::Restaurar(const QString &ruta, QString test, bool conversion
     // never creates that name: the user gives the Test another one.
     if (!NombreRestaurable(v_.CarpetaDatos, test)) {
         dialogos_.Mensaje(ventana_, CargarTexto(TextoNombreCopiaNoValido).arg(NombreSinExtension(test)) +
-                                        FrmImpBox::TextoReglas());
+                                        QLatin1Char('\r') + FrmImpBox::TextoReglas());
         const QString nuevo = FrmImpBox::Pedir(dialogos_, v_.CarpetaDatos, ventana_);
         if (nuevo.isEmpty())
             return false;

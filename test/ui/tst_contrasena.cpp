@@ -302,8 +302,10 @@ void TstContrasena::ilegible()
     if (existe)
         b.entorno.Escribir(ArchivoClave(), crudo);
     QVERIFY(!HayClave(b.Carpeta()));
-    QCOMPARE(ComprobarClave(b.Carpeta(), QStringLiteral("vieja")), EstadoClave::Ilegible);
-    QCOMPARE(ComprobarClave(b.Carpeta(), QString()), EstadoClave::Ilegible);
+    // Nothing there is no password yet, not a damaged one.
+    const EstadoClave esperado = crudo.isEmpty() ? EstadoClave::SinClave : EstadoClave::Ilegible;
+    QCOMPARE(ComprobarClave(b.Carpeta(), QStringLiteral("vieja")), esperado);
+    QCOMPARE(ComprobarClave(b.Carpeta(), QString()), esperado);
     QCOMPARE(QFileInfo::exists(b.Ruta()), existe);
     QCOMPARE(b.Crudo(), crudo);
 }
@@ -330,7 +332,9 @@ void TstContrasena::exadorIlegible()
         QTest::keyClicks(Caja(d.get(), "txtCon"), QStringLiteral("vieja"));
         b.Nueva(QStringLiteral("nueva1"), QStringLiteral("nueva1"));
         Boton(d.get(), boton)->click();
-        QCOMPARE(b.dialogos.Mensajes(), (QStringList{CargarTexto(447), CargarTexto(445)}));
+        // A first password is simply set: never "damaged" where nothing was ever stored.
+        const int aviso = crudo.isEmpty() ? TextoPrimeraClave : 447;
+        QCOMPARE(b.dialogos.Mensajes(), (QStringList{CargarTexto(aviso), CargarTexto(445)}));
         QCOMPARE(b.Ventanas(), QStringList{QStringLiteral("FrmModCon")});
         QVERIFY(d->isVisible());
         QVERIFY(!d->ModoCambiado());
@@ -351,7 +355,7 @@ void TstContrasena::exadorIlegible()
         b.entorno.Escribir(ArchivoClave(), crudo);
     auto d = b.Abrir<FrmExador>();
     Boton(d.get(), "cmdAce")->click();
-    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(447)});
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(crudo.isEmpty() ? TextoPrimeraClave : 447)});
     QCOMPARE(b.Ventanas(), QStringList{QStringLiteral("FrmModCon")});
     QVERIFY(d->isVisible());
     QVERIFY(!HayClave(b.Carpeta()));

@@ -233,6 +233,7 @@ private slots:
     void cancelarAMitad();
     void ajuste_data();
     void ajuste();
+    void ajusteConElRaton();
     void ajusteAyuda();
     void destino_data();
     void destino();
@@ -568,6 +569,27 @@ void TstImpresion::ajuste()
     QCOMPARE(tras, antesDeCerrar);
     QCOMPARE(b.v.AjusteImpresion, QString(final, QLatin1Char(' ')));
     QCOMPARE(b.dialogos.Mensajes(), aceptar ? QStringList{CargarTexto(373)} : QStringList());
+}
+
+void TstImpresion::ajusteConElRaton()
+{
+    // The arrows as drawn: the upper one raises the width, as the Up key does.
+    Banco b;
+    b.v.AjusteImpresion = QString(10, QLatin1Char(' '));
+    QString tras;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        if (!MostrarActiva(d))
+            return -1;
+        auto *barra = d->findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+        if (!PulsarFlechaDeArriba(barra) || !PulsarFlechaDeArriba(barra))
+            return -1;
+        tras = d->findChild<QLineEdit *>(QStringLiteral("Text1"))->text();
+        Pulsar(Qt::Key_Return);
+        return d->result();
+    });
+    b.ordenes.menAjuImp();
+    QCOMPARE(tras, QStringLiteral("12"));
+    QCOMPARE(b.v.AjusteImpresion, QString(12, QLatin1Char(' ')));
 }
 
 void TstImpresion::ajusteAyuda()

@@ -541,6 +541,7 @@ constexpr Entrada kCatalogo[] = {
     {643, "no se puede escribir en ella"},
     {650, "El nombre de la copia, «%1», no sirve para un Test. Escriba otro nombre para el Test restaurado."},
     {651, "La carpeta de datos %1 está en uso: otro Sabelotín la tiene abierta. Ciérrelo antes de abrir otro sobre la misma carpeta."},
+    {652, "Todavía no hay contraseña de examinador. Escriba dos veces la que quiera usar."},
 };
 
 constexpr bool Ordenado()

@@ -140,3 +140,4 @@ constexpr int TextoCarpetaEsArchivo = 642;
 constexpr int TextoCarpetaSoloLectura = 643;
 constexpr int TextoNombreCopiaNoValido = 650;
 constexpr int TextoCarpetaEnUso = 651;
+constexpr int TextoPrimeraClave = 652;

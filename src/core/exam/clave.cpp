@@ -176,7 +176,8 @@ EstadoClave ComprobarClave(const QString &carpeta, const QString &tecleada, int 
 {
     if (errorAlMejorar)
         *errorAlMejorar = 0;
-    EstadoClave estado = EstadoClave::Ilegible;
+    const QString ruta = RutaEnCarpeta(carpeta, ArchivoClave());
+    EstadoClave estado = ruta.isEmpty() || QFileInfo(ruta).size() == 0 ? EstadoClave::SinClave : EstadoClave::Ilegible;
     if (const std::optional<Registro> r = Leer(carpeta)) {
         const bool bien =
             r->Antiguo()

@@ -17,7 +17,8 @@ void FijarIteracionesEnUso(int iteraciones);
 enum class EstadoClave {
     Correcta,
     Incorrecta,
-    Ilegible,   // missing, empty, or not one quoted record we can check against
+    SinClave,   // none was ever set: no file, or an empty one
+    Ilegible,   // something is there, but not one quoted record we can check against
 };
 
 // Checks `tecleada` in constant time, moves an old clear password (or a record with fewer

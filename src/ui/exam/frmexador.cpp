@@ -75,10 +75,11 @@ void FrmExador::NuevaClave()
     dialogos_.Ejecutar(&dlg);
 }
 
-// The stored password is lost: the only way on is a new one.
-void FrmExador::Recuperar()
+// No password yet, or the stored one is lost: the only way on is a new one. Only a file that
+// holds something unreadable is called damaged.
+void FrmExador::Recuperar(EstadoClave estado)
 {
-    dialogos_.Mensaje(this, CargarTexto(447));
+    dialogos_.Mensaje(this, CargarTexto(estado == EstadoClave::SinClave ? TextoPrimeraClave : 447));
     NuevaClave();
     SellarHoraClave(carpeta_);
     Vaciar();
@@ -107,8 +108,9 @@ void FrmExador::Aceptar()
         dialogos_.Mensaje(this, CargarTexto(442));
         reject();
         return;
+    case EstadoClave::SinClave:
     case EstadoClave::Ilegible:
-        Recuperar();
+        Recuperar(estado);
         return;
     }
 }
@@ -129,8 +131,9 @@ void FrmExador::Cambiar()
                           Dialogos::Icono::Informacion);
         reject();
         return;
+    case EstadoClave::SinClave:
     case EstadoClave::Ilegible:
-        Recuperar();
+        Recuperar(estado);
         return;
     }
 }

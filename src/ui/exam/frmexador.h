@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clave.h"
+
 #include <QDialog>
 
 class Dialogos;
@@ -21,7 +23,7 @@ private:
     void Aceptar();
     void AvisarMejoraFallida(int error);
     void Cambiar();
-    void Recuperar();
+    void Recuperar(EstadoClave estado);
     void NuevaClave();
     void Vaciar();
 

@@ -36,19 +36,19 @@ frmAju::frmAju(Dialogos &dialogos, const QString &ajuste, QWidget *padre)
     VScroll1_->setRange(Minimo, Maximo);
     VScroll1_->setSingleStep(1);
     VScroll1_->setPageStep(10);
-    // The upper arrow (and the Up key) raises the value.
-    VScroll1_->setInvertedAppearance(true);
-    VScroll1_->setInvertedControls(false);
+    // The bar runs the other way round from the value, so that everything that moves it up
+    // (the upper arrow, the Up and PgUp keys, the wheel, the slider) raises the width: Qt's
+    // inverted appearance flips the slider but not what the arrows do.
     VScroll1_->setFocusPolicy(Qt::StrongFocus);
     // Tall enough for both arrows to be hit with the mouse.
     VScroll1_->setFixedHeight(2 * Text1_->sizeHint().height());
     VScroll1_->setAccessibleName(CargarTexto(136));
     connect(VScroll1_, &QScrollBar::valueChanged, this,
-            [this](int v) { Text1_->setText(QString::number(v)); });
+            [this] { Text1_->setText(QString::number(Valor())); });
 
     const int n = int(ajuste.size());
-    VScroll1_->setValue(n >= Minimo && n <= Maximo ? n : PorDefecto);
-    Text1_->setText(QString::number(VScroll1_->value()));
+    VScroll1_->setValue(Minimo + Maximo - (n >= Minimo && n <= Maximo ? n : PorDefecto));
+    Text1_->setText(QString::number(Valor()));
 
     auto *marco = new QGroupBox(CargarTexto(136));
     marco->setObjectName(QStringLiteral("Frame1"));
@@ -86,7 +86,7 @@ frmAju::frmAju(Dialogos &dialogos, const QString &ajuste, QWidget *padre)
 
 int frmAju::Valor() const
 {
-    return VScroll1_->value();
+    return Minimo + Maximo - VScroll1_->value();
 }
 
 void frmAju::Aceptar()

@@ -48,7 +48,7 @@ bool Escribir(const QString &ruta, const QByteArray &bytes)
 class SinDialogos : public Dialogos {
 public:
     void Mensaje(QWidget *, const QString &, Icono) override {}
-    Respuesta Preguntar(QWidget *, const QString &, Botones, Icono) override { return Respuesta::No; }
+    Respuesta Preguntar(QWidget *, const QString &, Botones, Icono, std::optional<Respuesta>) override { return Respuesta::No; }
     std::optional<QString> PedirTexto(QWidget *, const QString &, const QString &, const QString &) override
     {
         return std::nullopt;

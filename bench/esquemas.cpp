@@ -29,7 +29,7 @@ public:
     {
         std::fprintf(stderr, "%s\n", qPrintable(texto));
     }
-    Respuesta Preguntar(QWidget *, const QString &, Botones, Icono) override { return Respuesta::Cancelar; }
+    Respuesta Preguntar(QWidget *, const QString &, Botones, Icono, std::optional<Respuesta>) override { return Respuesta::Cancelar; }
     std::optional<QString> PedirTexto(QWidget *, const QString &, const QString &, const QString &) override
     {
         return std::nullopt;

@@ -10,9 +10,11 @@ void DialogosGuion::Mensaje(QWidget *, const QString &texto, Icono)
         alMostrarMensaje(texto);
 }
 
-Dialogos::Respuesta DialogosGuion::Preguntar(QWidget *, const QString &texto, Botones botones, Icono)
+Dialogos::Respuesta DialogosGuion::Preguntar(QWidget *, const QString &texto, Botones botones, Icono,
+                                             std::optional<Respuesta> defecto)
 {
     vistos.append({QStringLiteral("pregunta"), texto});
+    defectos.append(defecto);
     if (!respuestas.isEmpty())
         return respuestas.dequeue();
     return botones == Botones::SiNo ? Respuesta::No : Respuesta::Cancelar;

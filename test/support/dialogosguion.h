@@ -19,7 +19,8 @@ public:
     };
 
     void Mensaje(QWidget *padre, const QString &texto, Icono icono) override;
-    Respuesta Preguntar(QWidget *padre, const QString &texto, Botones botones, Icono icono) override;
+    Respuesta Preguntar(QWidget *padre, const QString &texto, Botones botones, Icono icono,
+                        std::optional<Respuesta> defecto = std::nullopt) override;
     std::optional<QString> PedirTexto(QWidget *padre, const QString &titulo, const QString &prompt,
                                       const QString &inicial) override;
     std::optional<QColor> ElegirColor(QWidget *padre, const QColor &inicial) override;
@@ -31,6 +32,8 @@ public:
 
     QList<Visto> vistos;
     QQueue<Respuesta> respuestas;
+    // The default button of each question asked, in order (std::nullopt: the box's own).
+    QList<std::optional<Respuesta>> defectos;
     QQueue<std::optional<QString>> textos;
     QQueue<std::optional<QColor>> colores;
     // Paths for the file dialogs (std::nullopt: cancelled) and the buttons pressed in ElegirBoton
@@ -43,7 +46,11 @@ public:
     bool terminado = false;
 
     QStringList Mensajes() const;
-    void Limpiar() { vistos.clear(); }
+    void Limpiar()
+    {
+        vistos.clear();
+        defectos.clear();
+    }
     // The Test chooser's next showing picks the entry shown as `mostrado`.
     void ElegirEnSelector(const QString &mostrado);
 };

@@ -542,6 +542,8 @@ void TstEsquemaVentana::nuevoPreguntaSiGuardar()
     b.dialogos.respuestas.enqueue(respuesta);
     Pulsar(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(b.Vistos("pregunta"), QStringList{T(419)});
+    // Enter cancels: a key pressed in passing neither saves nor loses the changes.
+    QCOMPARE(b.dialogos.defectos, (QList<std::optional<Dialogos::Respuesta>>{Dialogos::Respuesta::Cancelar}));
     QCOMPARE(b.entorno.Leer(QStringLiteral("Tema.Esq")),
              guardado ? Archivo({{"", "P1", "Historia"}, {"P1", "C1", "Roma"}})
                       : Archivo({{"", "P1", "Historia"}}));

@@ -13,13 +13,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <memory>
 
 namespace {
@@ -42,6 +45,10 @@ private slots:
     void fuenteTeclasDeAcceso();
     void cajasNoCortanElTitulo_data();
     void cajasNoCortanElTitulo();
+    void introPulsaElBotonPorDefecto_data();
+    void introPulsaElBotonPorDefecto();
+    void focoTrasCadaCaja_data();
+    void focoTrasCadaCaja();
 };
 
 void TstVentanasComunes::initTestCase()
@@ -213,6 +220,107 @@ void TstVentanasComunes::cajasNoCortanElTitulo()
     const int necesario = fm.horizontalAdvance(titulo) + 4 * fm.height();
     QVERIFY2(minimo >= necesario, qPrintable(QStringLiteral("%1 < %2").arg(minimo).arg(necesario)));
     QVERIFY(ancho >= minimo);
+}
+
+void TstVentanasComunes::introPulsaElBotonPorDefecto_data()
+{
+    using R = Dialogos::Respuesta;
+    QTest::addColumn<int>("botones");
+    QTest::addColumn<int>("defecto"); // -1: the box's own
+    QTest::addColumn<int>("respuesta");
+    QTest::newRow("sí, no: sí") << int(Dialogos::Botones::SiNo) << -1 << int(R::Si);
+    QTest::newRow("sí, no: no pedido") << int(Dialogos::Botones::SiNo) << int(R::No) << int(R::No);
+    QTest::newRow("sí, no, cancelar: sí") << int(Dialogos::Botones::SiNoCancelar) << -1 << int(R::Si);
+    // The outline's "save the changes?": Enter must leave everything as it is.
+    QTest::newRow("sí, no, cancelar: cancelar pedido")
+        << int(Dialogos::Botones::SiNoCancelar) << int(R::Cancelar) << int(R::Cancelar);
+    QTest::newRow("aceptar, cancelar: cancelar pedido")
+        << int(Dialogos::Botones::AceptarCancelar) << int(R::Cancelar) << int(R::Cancelar);
+}
+
+void TstVentanasComunes::introPulsaElBotonPorDefecto()
+{
+    QFETCH(int, botones);
+    QFETCH(int, defecto);
+    QFETCH(int, respuesta);
+    // Enter goes to the box's focused button, as a user's key press does.
+    QTimer pulsar;
+    pulsar.setInterval(10);
+    connect(&pulsar, &QTimer::timeout, this, [&] {
+        QWidget *abierta = QApplication::activeModalWidget();
+        if (!abierta || !abierta->isVisible())
+            return;
+        pulsar.stop();
+        QWidget *foco = QApplication::focusWidget() ? QApplication::focusWidget() : abierta;
+        QTest::keyClick(foco, Qt::Key_Return);
+    });
+    pulsar.start();
+    DialogosQt d;
+    const std::optional<Dialogos::Respuesta> pedido =
+        defecto < 0 ? std::nullopt : std::optional<Dialogos::Respuesta>(Dialogos::Respuesta(defecto));
+    QCOMPARE(int(d.Preguntar(nullptr, QStringLiteral("¿Guardar?"), Dialogos::Botones(botones), Dialogos::Icono::Pregunta,
+                             pedido)),
+             respuesta);
+}
+
+void TstVentanasComunes::focoTrasCadaCaja_data()
+{
+    QTest::addColumn<int>("caja");
+    QTest::newRow("mensaje") << 0;
+    QTest::newRow("pregunta") << 1;
+    QTest::newRow("botones propios") << 2;
+    QTest::newRow("texto") << 3;
+    QTest::newRow("otra ventana del programa") << 4;
+}
+
+void TstVentanasComunes::focoTrasCadaCaja()
+{
+    QFETCH(int, caja);
+    // A dialog of the program with the keys in its second box, as after typing in it.
+    QDialog debajo;
+    auto *l = new QVBoxLayout(&debajo);
+    auto *primera = new QLineEdit;
+    auto *segunda = new QLineEdit;
+    l->addWidget(primera);
+    l->addWidget(segunda);
+    QVERIFY(MostrarActiva(&debajo));
+    segunda->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), segunda);
+
+    QTimer pulsar;
+    pulsar.setInterval(10);
+    connect(&pulsar, &QTimer::timeout, this, [&] {
+        QWidget *abierta = QApplication::activeModalWidget();
+        if (!abierta || abierta == &debajo || !abierta->isVisible())
+            return;
+        pulsar.stop();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : abierta, Qt::Key_Escape);
+    });
+    pulsar.start();
+    DialogosQt d;
+    switch (caja) {
+    case 0:
+        d.Mensaje(&debajo, QStringLiteral("Hecho."), Dialogos::Icono::Informacion);
+        break;
+    case 1:
+        d.Preguntar(&debajo, QStringLiteral("¿Seguro?"), Dialogos::Botones::SiNo, Dialogos::Icono::Pregunta);
+        break;
+    case 2:
+        d.ElegirBoton(&debajo, QStringLiteral("¿Cuál?"), {QStringLiteral("&Uno"), QStringLiteral("&Cancelar")},
+                     Dialogos::Icono::Pregunta);
+        break;
+    case 3:
+        d.PedirTexto(&debajo, NombreProducto(), QStringLiteral("Nº:"), QString());
+        break;
+    default: {
+        QDialog encima(&debajo);
+        d.Ejecutar(&encima);
+        break;
+    }
+    }
+    // The keys are back where they were, with no click.
+    QTRY_COMPARE(QApplication::activeWindow(), &debajo);
+    QTRY_COMPARE(QApplication::focusWidget(), segunda);
 }
 
 QTEST_MAIN(TstVentanasComunes)

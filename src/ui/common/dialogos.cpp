@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 
@@ -45,17 +46,45 @@ void AnchoParaTitulo(QDialog *d)
     ReservarAnchoDelTitulo(d, d->layout());
 }
 
+// When a box closes, Qt gives the keys back to the window beneath only if the window manager
+// activates it; some leave no window active, and the user's keys then go nowhere. The window
+// that was active before the box, and its focused control, get them back explicitly.
+class VueltaDelFoco {
+public:
+    VueltaDelFoco() : ventana_(QApplication::activeWindow()), foco_(QApplication::focusWidget()) {}
+    VueltaDelFoco(const VueltaDelFoco &) = delete;
+    VueltaDelFoco &operator=(const VueltaDelFoco &) = delete;
+    ~VueltaDelFoco()
+    {
+        if (!ventana_ || !ventana_->isVisible())
+            return;
+        // Another modal window still open over it keeps the keys: that one comes back instead.
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != ventana_ && modal->isVisible()) {
+            modal->activateWindow();
+            return;
+        }
+        ventana_->activateWindow();
+        if (foco_ && foco_->window() == ventana_ && foco_->isVisible() && foco_->isEnabled())
+            foco_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    QPointer<QWidget> ventana_;
+    QPointer<QWidget> foco_;
+};
+
 }  // namespace
 
 void DialogosQt::Mensaje(QWidget *padre, const QString &texto, Icono icono)
 {
+    VueltaDelFoco vuelta;
     QMessageBox box(IconoQt(icono), NombreProducto(), Lineas(texto), QMessageBox::Ok, padre);
     AnchoParaTitulo(&box);
     box.exec();
 }
 
 Dialogos::Respuesta DialogosQt::Preguntar(QWidget *padre, const QString &texto, Botones botones,
-                                          Icono icono)
+                                          Icono icono, std::optional<Respuesta> defectoPedido)
 {
     QMessageBox::StandardButtons b = QMessageBox::Ok;
     QMessageBox::StandardButton defecto = QMessageBox::Ok;
@@ -74,6 +103,23 @@ Dialogos::Respuesta DialogosQt::Preguntar(QWidget *padre, const QString &texto, 
         defecto = QMessageBox::Yes;
         break;
     }
+    if (defectoPedido) {
+        switch (*defectoPedido) {
+        case Respuesta::Aceptar:
+            defecto = QMessageBox::Ok;
+            break;
+        case Respuesta::Cancelar:
+            defecto = QMessageBox::Cancel;
+            break;
+        case Respuesta::Si:
+            defecto = QMessageBox::Yes;
+            break;
+        case Respuesta::No:
+            defecto = QMessageBox::No;
+            break;
+        }
+    }
+    VueltaDelFoco vuelta;
     QMessageBox box(IconoQt(icono), NombreProducto(), Lineas(texto), b, padre);
     box.setDefaultButton(defecto);
     AnchoParaTitulo(&box);
@@ -93,6 +139,7 @@ Dialogos::Respuesta DialogosQt::Preguntar(QWidget *padre, const QString &texto, 
 std::optional<QString> DialogosQt::PedirTexto(QWidget *padre, const QString &titulo,
                                               const QString &prompt, const QString &inicial)
 {
+    VueltaDelFoco vuelta;
     QInputDialog dlg(padre);
     dlg.setWindowTitle(titulo);
     dlg.setInputMode(QInputDialog::TextInput);
@@ -106,6 +153,7 @@ std::optional<QString> DialogosQt::PedirTexto(QWidget *padre, const QString &tit
 
 std::optional<QColor> DialogosQt::ElegirColor(QWidget *padre, const QColor &inicial)
 {
+    VueltaDelFoco vuelta;
     const QColor c = QColorDialog::getColor(inicial, padre, NombreProducto());
     if (!c.isValid())
         return std::nullopt;
@@ -115,6 +163,7 @@ std::optional<QColor> DialogosQt::ElegirColor(QWidget *padre, const QColor &inic
 std::optional<QString> DialogosQt::ElegirArchivo(QWidget *padre, const QString &titulo, const QString &filtros,
                                                  const QString &carpeta, ModoArchivo modo)
 {
+    VueltaDelFoco vuelta;
     QString r;
     switch (modo) {
     case ModoArchivo::Abrir:
@@ -134,6 +183,7 @@ std::optional<QString> DialogosQt::ElegirArchivo(QWidget *padre, const QString &
 
 int DialogosQt::ElegirBoton(QWidget *padre, const QString &texto, const QStringList &botones, Icono icono)
 {
+    VueltaDelFoco vuelta;
     QMessageBox box(IconoQt(icono), NombreProducto(), Lineas(texto), QMessageBox::NoButton, padre);
     QList<QAbstractButton *> lista;
     for (qsizetype i = 0; i < botones.size(); ++i) {
@@ -151,6 +201,7 @@ int DialogosQt::ElegirBoton(QWidget *padre, const QString &texto, const QStringL
 
 int DialogosQt::Ejecutar(QDialog *dialogo)
 {
+    VueltaDelFoco vuelta;
     return dialogo->exec();
 }
 

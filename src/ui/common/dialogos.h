@@ -20,8 +20,9 @@ public:
     virtual ~Dialogos() = default;
 
     virtual void Mensaje(QWidget *padre, const QString &texto, Icono icono = Icono::Informacion) = 0;
+    // `defecto` is the button Enter presses; without it, Yes, or else OK.
     virtual Respuesta Preguntar(QWidget *padre, const QString &texto, Botones botones,
-                                Icono icono = Icono::Pregunta) = 0;
+                                Icono icono = Icono::Pregunta, std::optional<Respuesta> defecto = std::nullopt) = 0;
     virtual std::optional<QString> PedirTexto(QWidget *padre, const QString &titulo,
                                               const QString &prompt, const QString &inicial) = 0;
     virtual std::optional<QColor> ElegirColor(QWidget *padre, const QColor &inicial) = 0;
@@ -42,7 +43,8 @@ public:
 class DialogosQt : public Dialogos {
 public:
     void Mensaje(QWidget *padre, const QString &texto, Icono icono) override;
-    Respuesta Preguntar(QWidget *padre, const QString &texto, Botones botones, Icono icono) override;
+    Respuesta Preguntar(QWidget *padre, const QString &texto, Botones botones, Icono icono,
+                        std::optional<Respuesta> defecto = std::nullopt) override;
     std::optional<QString> PedirTexto(QWidget *padre, const QString &titulo, const QString &prompt,
                                       const QString &inicial) override;
     std::optional<QColor> ElegirColor(QWidget *padre, const QColor &inicial) override;

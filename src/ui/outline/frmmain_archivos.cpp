@@ -42,7 +42,9 @@ bool frmMain::PreguntarGuardar()
 {
     if (!modificado_)
         return true;
-    switch (dialogos_.Preguntar(this, CargarTexto(419), Dialogos::Botones::SiNoCancelar)) {
+    // Enter keeps the outline open: nothing is saved or lost by a key pressed in passing.
+    switch (dialogos_.Preguntar(this, CargarTexto(419), Dialogos::Botones::SiNoCancelar, Dialogos::Icono::Pregunta,
+                                Dialogos::Respuesta::Cancelar)) {
     case Dialogos::Respuesta::Si:
         // An outline that could not be saved is not given up.
         return mnuFileSave();

@@ -91,11 +91,13 @@ QByteArray XmlLargo(int n)
     return b + "</quiz>\n";
 }
 
+// The same number of nests, each `profundidad` deep; one nest as deep as the whole file is
+// refused at once.
 QByteArray XmlProfundo(int profundidad)
 {
+    const QByteArray nido = Repetido("<b>", profundidad) + "x" + Repetido("</b>", profundidad);
     return "<?xml version=\"1.0\"?>\n<quiz><question type=\"multichoice\"><questiontext><text>" +
-           Repetido("<b>", profundidad) + "x" + Repetido("</b>", profundidad) +
-           "</text></questiontext></question></quiz>\n";
+           nido.repeated(2048) + "</text></questiontext></question></quiz>\n";
 }
 
 // One row: the same work on the input of size `n` and of size 4n.
@@ -201,7 +203,8 @@ int main(int argc, char *argv[])
     bien = Escalado("GIFT", n, GiftHostil, gift) && bien;
     bien = Escalado("Aiken", 4 * n, AikenHostil, aiken) && bien;
     bien = Escalado("Moodle XML largo", n, XmlLargo, xml) && bien;
-    bien = Escalado("Moodle XML profundo", n / 4, XmlProfundo, xml) && bien;
+    // 15 and 60 levels inside <text>: both within what a question bank may nest.
+    bien = Escalado("Moodle XML profundo", 15, XmlProfundo, xml) && bien;
     bien = Escalado("HtmlATexto", n, HtmlHostil,
                     [](const QByteArray &d) { return !HtmlATexto(QString::fromLatin1(d)).isEmpty(); }) &&
            bien;

@@ -683,11 +683,14 @@ QString Resumen(const PreguntaLeida &p)
 
 }  // namespace
 
-LecturaMoodle Clasificar(FormatoMoodle formato, const QList<PreguntaLeida> &leidas, int preguntasEnDestino)
+LecturaMoodle Clasificar(FormatoMoodle formato, const QList<PreguntaLeida> &leidas, int preguntasEnDestino,
+                         const AvanceLectura &avance)
 {
     LecturaMoodle l;
     l.leido = true;
     l.formato = formato;
+    Avance paso(avance, 0, 1000);
+    qint64 vistas = 0;
     const int sitio = std::max(0, MaxPreguntasTest - std::max(0, preguntasEnDestino));
     auto omitir = [&l](const PreguntaLeida &p, MotivoOmision m, const QString &detalle = QString()) {
         ++l.porMotivo[size_t(m)];
@@ -695,6 +698,11 @@ LecturaMoodle Clasificar(FormatoMoodle formato, const QList<PreguntaLeida> &leid
             l.omitidas.append({p.linea, Resumen(p), m, detalle});
     };
     for (const PreguntaLeida &p : leidas) {
+        if (!paso.Seguir(vistas++, leidas.size())) {
+            LecturaMoodle cancelada;
+            cancelada.textoError = LecturaCancelada;
+            return cancelada;
+        }
         if (!p.defecto.isEmpty()) {
             omitir(p, MotivoOmision::Malformada, p.defecto);
             continue;

@@ -125,8 +125,10 @@ QList<PreguntaLeida> LeerMoodle(FormatoMoodle formato, const QByteArray &datos, 
 // Reads, judges each question and says what a Test of `preguntasEnDestino` questions can
 // still take (MaxPreguntasTest at most): the rest are listed as NoCabe.
 LecturaMoodle LeerArchivoMoodle(const QString &nombreArchivo, const QByteArray &datos, int preguntasEnDestino);
-// The same for questions already read.
-LecturaMoodle Clasificar(FormatoMoodle formato, const QList<PreguntaLeida> &leidas, int preguntasEnDestino);
+// The same for questions already read; stopped through `avance`, it gives textoError
+// LecturaCancelada and nothing else.
+LecturaMoodle Clasificar(FormatoMoodle formato, const QList<PreguntaLeida> &leidas, int preguntasEnDestino,
+                         const AvanceLectura &avance = {});
 
 // Writers. Questions that the platform could not take (no question text, no right answer, or
 // no wrong one) are left out: their numbers, counting from 1, go to *omitidas. Aiken also

@@ -180,6 +180,7 @@ void FrmImpMoodle::CargarArchivo(const QString &ruta)
     QString detalle;
     FormatoMoodle formato = formato_;
     QList<PreguntaLeida> leidas;
+    LecturaMoodle lectura;
     {
         RelojDeArena reloj;
         QFile f(ruta);
@@ -203,11 +204,19 @@ void FrmImpMoodle::CargarArchivo(const QString &ruta)
                 progreso.setAutoClose(false);
                 progreso.setMinimumDuration(500);
                 progreso.setValue(0);
+                // Reading, then judging every question: four fifths and one.
+                auto avance = [&progreso](int desde, int parte) {
+                    return [&progreso, desde, parte](int milesimas) {
+                        progreso.setValue(desde + milesimas * parte / 1000);
+                        return !progreso.wasCanceled();
+                    };
+                };
                 formato = DetectarFormato(ruta, datos);
-                leidas = LeerMoodle(formato, datos, &textoError, &detalle, [&progreso](int milesimas) {
-                    progreso.setValue(milesimas);
-                    return !progreso.wasCanceled();
-                });
+                leidas = LeerMoodle(formato, datos, &textoError, &detalle, avance(0, 800));
+                if (textoError == 0) {
+                    lectura = ::Clasificar(formato, leidas, PreguntasEnDestino(), avance(800, 200));
+                    textoError = lectura.textoError;
+                }
             }
         }
     }
@@ -220,7 +229,7 @@ void FrmImpMoodle::CargarArchivo(const QString &ruta)
     rutaLeida_ = ruta;
     formato_ = formato;
     leidas_ = std::move(leidas);
-    lectura_ = LecturaMoodle();
+    lectura_ = std::move(lectura);
     lectura_.textoError = textoError;
     if (error) {
         dialogos_.Mensaje(this, DescripcionError(error) + QLatin1Char('\r') + CargarTexto(94) + QStringLiteral("  ") +
@@ -241,7 +250,7 @@ void FrmImpMoodle::CargarArchivo(const QString &ruta)
         dialogos_.Mensaje(this, t + QLatin1Char('\r') + ruta, Dialogos::Icono::Exclamacion);
         return;
     }
-    Clasificar();
+    MostrarVistaPrevia();
 }
 
 int FrmImpMoodle::PreguntasEnDestino() const

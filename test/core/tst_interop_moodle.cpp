@@ -484,6 +484,8 @@ void TstInteropMoodle::deteccion_data()
     QTest::newRow("txt con ANSWER y texto")
         << u"a.txt"_s << QByteArray("P\nA) a\n\n  answer: A) a\n") << FormatoMoodle::Aiken;
     QTest::newRow("xml por extensión") << u"a.xml"_s << QByteArray("x") << FormatoMoodle::Xml;
+    QTest::newRow("aiken que empieza como xml")
+        << u"a.txt"_s << QByteArray("<quiz> en inglés es\nA. examen\nB. queso\nANSWER: A\n") << FormatoMoodle::Aiken;
     QTest::newRow("xml con otro nombre") << u"a.txt"_s << QByteArray("\xEF\xBB\xBF  <?xml version=\"1.0\"?><quiz/>")
                                          << FormatoMoodle::Xml;
 }

@@ -649,14 +649,16 @@ FormatoMoodle DetectarFormato(const QString &nombreArchivo, const QByteArray &da
     QByteArray inicio = datos.left(4096);
     if (inicio.startsWith("\xEF\xBB\xBF"))
         inicio.remove(0, 3);
-    const QByteArray limpio = inicio.trimmed();
-    if (limpio.startsWith("<?xml") || limpio.startsWith("<quiz"))
-        return FormatoMoodle::Xml;
+    // An answer line decides first: the first question of an Aiken file may well begin with
+    // "<quiz>" or "<?xml", and Aiken has no way to write it otherwise.
     const QString texto = QString::fromUtf8(datos.left(1 << 20));
     for (const QStringView linea : QStringView(texto).tokenize(u'\n')) {
         if (EsLineaRespuesta(linea))
             return FormatoMoodle::Aiken;
     }
+    const QByteArray limpio = inicio.trimmed();
+    if (limpio.startsWith("<?xml") || limpio.startsWith("<quiz"))
+        return FormatoMoodle::Xml;
     return FormatoMoodle::Gift;
 }
 

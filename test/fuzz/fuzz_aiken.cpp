@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const LecturaMoodle vuelta = LeerArchivoMoodle(QStringLiteral("v.txt"), b, 0);
     Exigir(vuelta.leido && vuelta.NumOmitidas() == 0, "Moodle lee todo lo escrito");
-    Exigir(vuelta.preguntas.size() == registros.size() - otrosFormatos.size(), "ida y vuelta: las mismas preguntas");
+    Exigir(vuelta.preguntas.size() == registros.size() - otrosFormatos.size(),
+           "ida y vuelta: las mismas preguntas");
     int k = 0;
     for (int i = 0; i < registros.size(); ++i) {
         if (otrosFormatos.contains(i + 1))

@@ -5,6 +5,7 @@
 
 #include "catalogo.h"
 #include "edicion.h"
+#include "historialpreguntas.h"
 #include "importacionmoodle.h"
 #include "moodle.h"
 #include "win1252.h"
@@ -49,12 +50,17 @@ QList<RegPregunta> TestDeIda()
             QStringLiteral("El 18 de julio de 1936.\nDuró casi tres años.")),
         // Every character GIFT escapes, HTML's own, apostrophes and runs of blanks.
         Reg(QStringLiteral("Símbolos: ~ = # { } : \\ < > & % y 'comillas' ¿eh? ¡sí!"),
-            QStringLiteral("a=b ~c #d"), QStringLiteral("{llaves}"), QStringLiteral("dos  espacios\ty tabulador"),
-            QStringLiteral("::no es título::"), QStringLiteral("Línea 1\n\nLínea 3 tras una vacía")),
-        Reg(QStringLiteral("Solo dos falsas: €, ñ, ü, « »"), QStringLiteral("Verdadera"), QStringLiteral("Falsa uno"),
-            QStringLiteral("Falsa dos"), QString()),
+            QStringLiteral("a=b ~c #d"), QStringLiteral("{llaves}"),
+            QStringLiteral("dos  espacios\ty tabulador"), QStringLiteral("::no es título::"),
+            QStringLiteral("Línea 1\n\nLínea 3 tras una vacía")),
+        Reg(QStringLiteral("Solo dos falsas: €, ñ, ü, « »"), QStringLiteral("Verdadera"),
+            QStringLiteral("Falsa uno"), QStringLiteral("Falsa dos"), QString()),
         Reg(Lleno(QStringLiteral("¿fin?")), Lleno(QStringLiteral("sí")), Lleno(QStringLiteral("no")),
             Lleno(QStringLiteral("quizá")), Lleno(QStringLiteral("nunca")), Lleno(QStringLiteral("porque"))),
+        // Answers and explanation that begin as a format mark or a weight does.
+        Reg(QStringLiteral("Marcas al principio"), QStringLiteral("[markdown]**sí**"),
+            QStringLiteral("[html]<b>no</b>"), QStringLiteral("[plain] tal"), QStringLiteral("%50 nunca"),
+            QStringLiteral("[moodle]porque")),
     };
 }
 
@@ -84,6 +90,24 @@ QString Motivos(const LecturaMoodle &l)
     return s.join(QLatin1Char(' '));
 }
 
+// A Moodle XML file of one multiple-choice question whose text is `texto` inside <text>.
+QByteArray XmlCon(const QByteArray &texto, const QByteArray &declaracion = "<?xml version=\"1.0\"?>")
+{
+    return declaracion + "\n<quiz><question type=\"multichoice\"><questiontext format=\"html\"><text>" +
+           texto +
+           "</text></questiontext><answer fraction=\"100\"><text>a</text></answer>"
+           "<answer fraction=\"0\"><text>b</text></answer></question></quiz>\n";
+}
+
+// A history in which each of the first `n` questions was asked and failed once.
+QByteArray HistorialFallado(int n)
+{
+    HistorialPreguntas h;
+    for (int k = 0; k < n; ++k)
+        AnotarRespuesta(h, {k, false}, QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+    return EscribirHistorialPreguntas(h);
+}
+
 }  // namespace
 
 class TstInteropMoodle : public QObject, private CarpetaPrueba {
@@ -93,12 +117,14 @@ private slots:
     void idaYVuelta();
     void vaciasYSinRespuestaNoSeExportan();
     void aikenPierdeExplicacionYSaltos();
+    void aikenNoEscribeLoQueMoodleLeeMal();
 
     void gift_data();
     void gift();
     void giftNumerosDeLinea();
     void aiken_data();
     void aiken();
+    void aikenConErrores();
     void deteccion_data();
     void deteccion();
 
@@ -106,6 +132,13 @@ private slots:
     void moodleXml();
     void htmlATexto_data();
     void htmlATexto();
+    void markdownATexto_data();
+    void markdownATexto();
+    void contenidoPerdido_data();
+    void contenidoPerdido();
+    void entradasLargasEnTiempoLineal_data();
+    void entradasLargasEnTiempoLineal();
+    void xmlProfundo();
 
     void archivosRechazados_data();
     void archivosRechazados();
@@ -114,6 +147,7 @@ private slots:
     void textosQueUnTestNoGuarda();
 
     void anadirATest();
+    void anadirCortaElHistorialViejo();
     void anadirRespetaElLimite();
     void importacionFallidaDejaElTest();
     void testNuevo();
@@ -189,6 +223,38 @@ void TstInteropMoodle::aikenPierdeExplicacionYSaltos()
     }
 }
 
+void TstInteropMoodle::aikenNoEscribeLoQueMoodleLeeMal()
+{
+    // The platform reads the first three as an option or an answer line and passes over the
+    // fourth: their lines would be lost or fall on the next question.
+    const QList<RegPregunta> t = {
+        Reg(QStringLiteral("D. Quijote fue escrito por"), QStringLiteral("Cervantes"), QStringLiteral("Lope"),
+            {}, {}),
+        Reg(QStringLiteral("S.\nXVI: ¿qué siglo?"), QStringLiteral("El dieciséis"),
+            QStringLiteral("El quince"), {}, {}),
+        Reg(QStringLiteral("Answer: b) es la buena"), QStringLiteral("Sí"), QStringLiteral("No"), {}, {}),
+        Reg(QStringLiteral(" x "), QStringLiteral("Sí"), QStringLiteral("No"), {}, {}),
+        Reg(QStringLiteral("E.coli es una bacteria"), QStringLiteral("Sí"), QStringLiteral("No"), {}, {}),
+        Reg(QStringLiteral("d. minúscula y «A.» dentro"), QStringLiteral("Sí"), QStringLiteral("No"), {}, {}),
+        Reg(QStringLiteral("Sin falsas"), QStringLiteral("Sí"), {}, {}, {}),
+    };
+    QList<int> omitidas;
+    QList<int> otrosFormatos;
+    const QByteArray b =
+        EscribirMoodle(FormatoMoodle::Aiken, QStringLiteral("T"), t, &omitidas, &otrosFormatos);
+    QCOMPARE(omitidas, QList<int>{7});
+    QCOMPARE(otrosFormatos, (QList<int>{1, 2, 3, 4, 5}));
+    const LecturaMoodle l = Leer(QStringLiteral("t.txt"), b);
+    QCOMPARE(l.NumOmitidas(), 0);
+    QCOMPARE(l.preguntas.size(), 1);
+    QCOMPARE(l.preguntas.at(0).registro.Pregunta, t.at(5).Pregunta);
+    // GIFT keeps them all.
+    QList<int> ningunaGift;
+    const LecturaMoodle g =
+        Leer(QStringLiteral("t.gift"), EscribirGift(QStringLiteral("T"), t, &ningunaGift));
+    QCOMPARE(g.preguntas.size(), 6);
+}
+
 void TstInteropMoodle::gift_data()
 {
     QTest::addColumn<QByteArray>("archivo");
@@ -209,6 +275,9 @@ void TstInteropMoodle::gift_data()
     const QString mc = QString::number(int(MotivoOmision::NoEsOpcionMultiple));
     const QString una = QString::number(int(MotivoOmision::NoUnaCorrecta));
     const QString mal = QString::number(int(MotivoOmision::Malformada));
+    const QString varias = QString::number(int(MotivoOmision::VariasRespuestas));
+    const QString ajeno = QString::number(int(MotivoOmision::NoWin1252));
+    const QString imagenes = CargarTexto(TextoAvisoImagenes);
 
     QTest::newRow("básica") << Gift("¿Capital de España?{=Madrid ~Barcelona ~Sevilla ~Bilbao}")
                             << campos({"¿Capital de España?", "Madrid", "Barcelona", "Sevilla", "Bilbao"}) << QString()
@@ -256,10 +325,25 @@ void TstInteropMoodle::gift_data()
     QTest::newRow("ensayo") << Gift("P{}") << QStringList() << u"1:"_s + mc << QStringList();
     QTest::newRow("emparejar") << Gift("P{=a->1 =b->2}") << QStringList() << u"1:"_s + mc << QStringList();
     QTest::newRow("descripción") << Gift("Solo texto") << QStringList() << u"1:"_s + mc << QStringList();
-    QTest::newRow("porcentaje parcial") << Gift("P{~%50%a ~%50%b ~c}") << QStringList() << u"1:"_s + una
-                                        << QStringList();
+    // With no "=" answer the platform lets the student mark several: multiple response.
+    QTest::newRow("porcentaje parcial")
+        << Gift("P{~%50%a ~%50%b ~c}") << QStringList() << u"1:"_s + varias << QStringList();
+    QTest::newRow("respuesta múltiple con un 100%")
+        << Gift("P{~%100%yellow ~%-50%red ~%-50%blue}") << QStringList() << u"1:"_s + varias << QStringList();
     QTest::newRow("dos correctas") << Gift("P{=a =b ~c}") << QStringList() << u"1:"_s + una << QStringList();
-    QTest::newRow("ninguna correcta") << Gift("P{~a ~b ~c}") << QStringList() << u"1:"_s + una << QStringList();
+    QTest::newRow("ninguna correcta")
+        << Gift("P{~a ~b ~c}") << QStringList() << u"1:"_s + varias << QStringList();
+    QTest::newRow("= parcial") << Gift("P{=%50%a ~b ~c}") << QStringList() << u"1:"_s + una << QStringList();
+    // Text without a mark is in the platform's own format: HTML whose line breaks are breaks.
+    QTest::newRow("sin marca es HTML")
+        << Gift("Caña &amp; <b>azúcar</b>\nsegunda&nbsp;&nbsp;línea &le{=&lt;a&gt; ~b &frac12;}")
+        << campos({"Caña & azúcar\nsegunda  línea &le", "<a>", "b ½"}) << QString() << QStringList{faltan};
+    QTest::newRow("[moodle]") << Gift("[moodle]x <i>y</i><br>z{=&euro; ~&\\#150;}")
+                              << campos({"x y\nz", "€", "–"}) << QString() << QStringList{faltan};
+    QTest::newRow("entidad que un Test no guarda")
+        << Gift("[html]El &pi; vale{=3,14 ~3}") << QStringList() << u"1:"_s + ajeno << QStringList();
+    QTest::newRow("imagen") << Gift("[html]Mira <img src=\"@@PLUGINFILE@@/a.png\"> esto{=a ~b}")
+                            << campos({"Mira esto", "a", "b"}) << QString() << QStringList{faltan, imagenes};
     QTest::newRow("sin falsas") << Gift("P{=a ~}") << QStringList()
                                 << u"1:"_s + QString::number(int(MotivoOmision::SinFalsas)) << QStringList();
     // A wrong answer of control characters only is no wrong answer once they are removed.
@@ -319,8 +403,16 @@ void TstInteropMoodle::aiken_data()
                                              << 1 << QString() << L({"Línea 1\nLínea 2", "a", "b", "", "", ""});
     QTest::newRow("cinco opciones") << QByteArray("P\nA. a\nB. b\nC. c\nD. d\nE. e\nANSWER: E\n") << 1 << QString()
                                     << L({"P", "e", "a", "b", "c", ""});
-    QTest::newRow("falta ANSWER") << QByteArray("P\nA. a\nB. b\n\nQ\nA. a\nB. b\nANSWER: A\n") << 0
-                                  << u"1:"_s + mal << QStringList();
+    // A blank line ends the broken question: the next one is read.
+    QTest::newRow("falta ANSWER") << QByteArray("P\nA. a\nB. b\n\nQ\nA. c\nB. d\nANSWER: A\n") << 1
+                                  << u"1:"_s + mal << L({"Q", "c", "d", "", "", ""});
+    QTest::newRow("ANSWER con el texto") << QByteArray("P\nA) Roma\nB) París\nANSWER: B) París\n") << 1
+                                         << QString() << L({"P", "París", "Roma", "", "", ""});
+    QTest::newRow("opciones sin blanco")
+        << QByteArray("P\nA)uno\nB.dos\nANSWER:A\n") << 1 << QString() << L({"P", "uno", "dos", "", "", ""});
+    QTest::newRow("ANSWER que no es letra sola")
+        << QByteArray("P\nA. a\nB. b\nANSWER: Bogotá\n\nQ\nA. c\nB. d\nANSWER: B\n") << 1 << u"1:"_s + mal
+        << L({"Q", "d", "c", "", "", ""});
     QTest::newRow("letra que no está") << QByteArray("P\nA. a\nB. b\nANSWER: C\n\nQ\nA. q\nB. r\nANSWER: B\n") << 1
                                        << u"1:"_s + mal << L({"Q", "r", "q", "", "", ""});
     QTest::newRow("sin opciones") << QByteArray("P\nANSWER: A\n") << 0 << u"1:"_s + mal << QStringList();
@@ -354,6 +446,33 @@ void TstInteropMoodle::aiken()
         QCOMPARE(r.Campo(c), primera.at(c));
 }
 
+void TstInteropMoodle::aikenConErrores()
+{
+    QFile f(QStringLiteral(SABELOTIN_DATOS_PRUEBA "/aiken-errores.txt"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const LecturaMoodle l = Leer(QStringLiteral("aiken-errores.txt"), f.readAll());
+    QCOMPARE(l.formato, FormatoMoodle::Aiken);
+    // Each broken block is listed at its first line with its own reason, and the good ones
+    // after it are read whole.
+    QStringList omitidas;
+    for (const Omitida &o : l.omitidas) {
+        QCOMPARE(o.motivo, MotivoOmision::Malformada);
+        QVERIFY2(TextoDefecto(o.detalle) != 0, qPrintable(o.detalle));
+        omitidas << QStringLiteral("%1:%2").arg(o.linea).arg(o.detalle);
+    }
+    QCOMPARE(omitidas,
+             QStringList({u"7:no-answer-line"_s, u"17:answer-not-an-option"_s, u"22:no-options"_s,
+                          u"24:repeated-option"_s, u"29:text-after-options"_s, u"41:no-options"_s}));
+    QStringList leidas;
+    for (const Importable &i : l.preguntas)
+        leidas << QStringLiteral("%1:%2|%3").arg(i.linea).arg(i.registro.Pregunta, i.registro.Verdadera);
+    QCOMPARE(leidas, QStringList({u"1:¿Cuál es la capital de Francia?|París"_s,
+                                  u"11:¿Cuántos lados tiene un triángulo?|Tres"_s,
+                                  u"35:¿Qué planeta es el mayor del sistema solar?|Júpiter"_s,
+                                  u"44:¿En qué continente está Egipto?|África"_s}));
+    QCOMPARE(l.preguntas.at(1).registro.Falsa2, QStringLiteral("Cuatro"));
+}
+
 void TstInteropMoodle::deteccion_data()
 {
     QTest::addColumn<QString>("nombre");
@@ -362,7 +481,11 @@ void TstInteropMoodle::deteccion_data()
     QTest::newRow("gift por extensión") << u"a.GIFT"_s << QByteArray("P\nA. a\nANSWER: A") << FormatoMoodle::Gift;
     QTest::newRow("txt con ANSWER") << u"a.txt"_s << QByteArray("P\nA. a\nANSWER: A") << FormatoMoodle::Aiken;
     QTest::newRow("txt GIFT") << u"a.txt"_s << QByteArray("P{=a ~b}") << FormatoMoodle::Gift;
+    QTest::newRow("txt con ANSWER y texto")
+        << u"a.txt"_s << QByteArray("P\nA) a\n\n  answer: A) a\n") << FormatoMoodle::Aiken;
     QTest::newRow("xml por extensión") << u"a.xml"_s << QByteArray("x") << FormatoMoodle::Xml;
+    QTest::newRow("aiken que empieza como xml")
+        << u"a.txt"_s << QByteArray("<quiz> en inglés es\nA. examen\nB. queso\nANSWER: A\n") << FormatoMoodle::Aiken;
     QTest::newRow("xml con otro nombre") << u"a.txt"_s << QByteArray("\xEF\xBB\xBF  <?xml version=\"1.0\"?><quiz/>")
                                          << FormatoMoodle::Xml;
 }
@@ -385,7 +508,8 @@ void TstInteropMoodle::moodleXml_data()
     const QString una = QString::number(int(MotivoOmision::NoUnaCorrecta));
 
     // As a question bank exports it: a category, HTML in CDATA, entities, answer feedback.
-    QTest::newRow("banco de preguntas") << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
+    QTest::newRow("banco de preguntas")
+        << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 <quiz>
 <!-- question: 0  -->
   <question type="category">
@@ -424,10 +548,12 @@ void TstInteropMoodle::moodleXml_data()
     <tags><tag><text>historia</text></tag></tags>
   </question>
 </quiz>
-)") << L({"¿En qué año se tomó Granada?\nElija una.", "1492", "1489", "1512 <tarde>", "",
-                   "En enero de 1492 & no antes."})
-                                        << QString() << QStringList{CargarTexto(TextoAvisoFaltanFalsas),
-                                                             CargarTexto(TextoAvisoComentarios)};
+)")
+        << L({"¿En qué año se tomó Granada?\nElija una.", "1492", "1489", "1512 <tarde>", "",
+              "En enero de 1492 & no antes."})
+        << QString()
+        << QStringList{CargarTexto(TextoAvisoFaltanFalsas), CargarTexto(TextoAvisoComentarios),
+                       CargarTexto(TextoAvisoArchivos)};
     QTest::newRow("otros tipos") << QByteArray(R"(<quiz>
 <question type="truefalse"><questiontext><text>P</text></questiontext>
 <answer fraction="100"><text>true</text></answer><answer fraction="0"><text>false</text></answer></question>
@@ -440,7 +566,28 @@ void TstInteropMoodle::moodleXml_data()
 <answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>
 <answer fraction="0"><text>c</text></answer><answer fraction="0"><text>d</text></answer></question>
 </quiz>)") << L({"S", "a", "b", "c", "d", ""})
-                                 << u"2:"_s + mc + u" 4:"_s + mc + u" 5:"_s + una << QStringList();
+                                 << u"2:"_s + mc + u" 4:"_s + mc + u" 5:"_s +
+                                        QString::number(int(MotivoOmision::VariasRespuestas))
+                                 << QStringList();
+    // The platform's own format is HTML whose line breaks are breaks; <pre> keeps its blanks.
+    QTest::newRow("moodle_auto_format y pre")
+        << QByteArray(R"(<quiz><question type="multichoice">
+<questiontext format="moodle_auto_format"><text>Línea 1 &amp;amp; &lt;b&gt;negrita&lt;/b&gt; &amp;frac14;
+Línea 2</text></questiontext>
+<generalfeedback format="html"><text><![CDATA[Así: <pre>x = 1
+  y = 2</pre>fin]]></text></generalfeedback>
+<answer fraction="100"><text>a &amp;lt; b</text></answer><answer fraction="0"><text>b</text></answer>
+</question></quiz>)")
+        << L({"Línea 1 & negrita ¼\nLínea 2", "a < b", "b", "", "", "Así:\nx = 1\n  y = 2\nfin"}) << QString()
+        << QStringList{CargarTexto(TextoAvisoFaltanFalsas)};
+    QTest::newRow("ISO-8859-1") << XmlCon("\xBFQu\xE9 a\xF1o?",
+                                          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")
+                                << L({"¿Qué año?", "a", "b", "", "", ""}) << QString()
+                                << QStringList{CargarTexto(TextoAvisoFaltanFalsas)};
+    QTest::newRow("windows-1252") << XmlCon("\x80 \x93s\xED\x94",
+                                            "<?xml version='1.0' encoding='windows-1252' ?>")
+                                  << L({"€ “sí”", "a", "b", "", "", ""}) << QString()
+                                  << QStringList{CargarTexto(TextoAvisoFaltanFalsas)};
 }
 
 void TstInteropMoodle::moodleXml()
@@ -470,6 +617,16 @@ void TstInteropMoodle::htmlATexto_data()
     QTest::newRow("br al cerrar el párrafo") << u"<p>uno<br></p><p>dos<br /> </p>"_s << u"uno\ndos"_s;
     QTest::newRow("menor suelto") << u"a < b y c<d"_s << u"a < b y c<d"_s;
     QTest::newRow("guion fuera") << u"x<script>alert(1)</script>y<style>p{}</style>"_s << u"xy"_s;
+    QTest::newRow("entidades de HTML")
+        << u"&pi;r&sup2; &le; &rarr; &Omega; &hearts; &frac13; &lang;x&rang; &check;"_s
+        << u"πr² ≤ → Ω ♥ ⅓ ⟨x⟩ ✓"_s;
+    QTest::newRow("números de Windows") << u"&#150; &#128;&#x93;sí&#148;"_s << u"– €“sí”"_s;
+    QTest::newRow("& sin punto y coma")
+        << u"a & b &amp c &aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa; &;"_s
+        << u"a & b &amp c &aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa; &;"_s;
+    QTest::newRow("etiqueta sin cerrar") << u"x<a y <b z"_s << u"x<a y <b z"_s;
+    QTest::newRow("pre") << u"<p>Código:</p><pre>si x\n    y  =  1\n</pre>  fin"_s
+                         << u"Código:\nsi x\n    y  =  1\nfin"_s;
 }
 
 void TstInteropMoodle::htmlATexto()
@@ -479,6 +636,128 @@ void TstInteropMoodle::htmlATexto()
     QCOMPARE(HtmlATexto(html), texto);
     // What the writer makes reads back as it was.
     QCOMPARE(HtmlATexto(TextoAHtml(texto)), texto);
+}
+
+void TstInteropMoodle::markdownATexto_data()
+{
+    QTest::addColumn<QString>("md");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("énfasis") << u"Una **negrita**, __otra__ y *cursiva*"_s
+                             << u"Una negrita, otra y cursiva"_s;
+    QTest::newRow("sin cerrar") << u"**x **y * z* 2*3 y __a"_s << u"**x **y * z* 2*3 y __a"_s;
+    QTest::newRow("negrita de un párrafo") << u"**a\nb** **c\n\nd**"_s << u"a\nb **c\n\nd**"_s;
+    QTest::newRow("enlaces") << u"Ver [la guía](http://x/y) y [a]b [c](d"_s << u"Ver la guía y [a]b [c](d"_s;
+    QTest::newRow("títulos y código") << u"# Tema\n## Sub\n#etiqueta `x`"_s << u"Tema\nSub\n#etiqueta x"_s;
+}
+
+void TstInteropMoodle::markdownATexto()
+{
+    QFETCH(QString, md);
+    QFETCH(QString, texto);
+    QCOMPARE(MarkdownATexto(md), texto);
+}
+
+void TstInteropMoodle::contenidoPerdido_data()
+{
+    QTest::addColumn<QByteArray>("archivo");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QStringList>("avisos");
+    const QString faltan = CargarTexto(TextoAvisoFaltanFalsas);
+    const QString imagenes = CargarTexto(TextoAvisoImagenes);
+    const QString multimedia = CargarTexto(TextoAvisoMultimedia);
+    const QString archivos = CargarTexto(TextoAvisoArchivos);
+    QTest::newRow("imagen markdown") << QByteArray("[markdown]Ver ![mapa](m.png){=a ~b}") << u"a.gift"_s
+                                     << QStringList{faltan, imagenes};
+    QTest::newRow("enlace a un archivo") << QByteArray("[markdown][guía](@@PLUGINFILE@@/g.pdf){=a ~b}")
+                                         << u"a.gift"_s << QStringList{faltan, archivos};
+    QTest::newRow("sonido en una respuesta") << QByteArray("P{=<audio src\\=\"x.mp3\"></audio>a ~b}")
+                                             << u"a.gift"_s << QStringList{faltan, multimedia};
+    QTest::newRow("plain no pierde nada")
+        << QByteArray("[plain]<img src\\=x>{=a ~b}") << u"a.gift"_s << QStringList{faltan};
+    QTest::newRow("imagen con su archivo")
+        << XmlCon("&lt;img src=\"@@PLUGINFILE@@/a.png\"&gt;Texto")
+               .replace("</text></questiontext>",
+                        "</text><file name=\"a.png\" encoding=\"base64\">AA==</file>"
+                        "</questiontext>")
+        << u"a.xml"_s << QStringList{faltan, imagenes};
+    QTest::newRow("explicación con vídeo")
+        << QByteArray(R"(<quiz><question type="multichoice">
+<questiontext><text>P</text></questiontext>
+<generalfeedback format="html"><text>&lt;video src="v.mp4"&gt;&lt;/video&gt;Mire</text></generalfeedback>
+<answer fraction="100"><text>a</text><feedback><text>Bien &lt;img src="x"&gt;</text></feedback></answer>
+<answer fraction="0"><text>b</text></answer></question></quiz>)")
+        << u"a.xml"_s << QStringList{faltan, CargarTexto(TextoAvisoComentarios), multimedia};
+}
+
+void TstInteropMoodle::contenidoPerdido()
+{
+    QFETCH(QByteArray, archivo);
+    QFETCH(QString, nombre);
+    QFETCH(QStringList, avisos);
+    const LecturaMoodle l = Leer(nombre, archivo);
+    QVERIFY2(l.leido, qPrintable(QString::number(l.textoError)));
+    QCOMPARE(l.preguntas.size(), 1);
+    QCOMPARE(l.preguntas.at(0).avisos, avisos);
+}
+
+void TstInteropMoodle::entradasLargasEnTiempoLineal_data()
+{
+    // About a megabyte each, on one line: every mark opens something that never closes.
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QByteArray>("datos");
+    const int n = 1 << 16;
+    const QByteArray html = QByteArray("&aacute &nbsp x<a b <b ").repeated(n);
+    const QByteArray md = QByteArray("**x _x __y *z ![").repeated(n);
+    QTest::newRow("gift [html]") << u"a.gift"_s << "[html]" + html + "{=a ~b}";
+    QTest::newRow("gift [markdown]") << u"a.gift"_s << "[markdown]" + md + "{=a ~b}";
+    QTest::newRow("gift sin marca") << u"a.gift"_s << html + "{=a ~b}";
+    QTest::newRow("gift de muchas respuestas")
+        << u"a.gift"_s << "P{=a" + QByteArray(" ~\\{x \\\\").repeated(n) + "}";
+    QTest::newRow("aiken") << u"a.txt"_s
+                           << "P\n" + QByteArray("A. x\n").repeated(n) + QByteArray(" \n").repeated(n) +
+                                  "ANSWER: A\n";
+    QTest::newRow("xml") << u"a.xml"_s << XmlCon(QByteArray(html).replace("&", "&amp;").replace("<", "&lt;"));
+    QTest::newRow("xml markdown") << u"a.xml"_s
+                                  << XmlCon(md).replace("format=\"html\"", "format=\"markdown\"");
+}
+
+void TstInteropMoodle::entradasLargasEnTiempoLineal()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QByteArray, datos);
+    QElapsedTimer reloj;
+    reloj.start();
+    const LecturaMoodle l = Leer(nombre, datos);
+    // A pass over a megabyte takes well under a second; scanning ahead from every mark, hours.
+    QVERIFY2(reloj.elapsed() < 10000, qPrintable(QString::number(reloj.elapsed())));
+    QVERIFY(l.leido);
+}
+
+void TstInteropMoodle::xmlProfundo()
+{
+    // <quiz>, <question>, <questiontext> and <text> are four levels: the elements inside make up the rest.
+    auto profundo = [](int dentro) {
+        return XmlCon(QByteArray("<b>").repeated(dentro) + "x" + QByteArray("</b>").repeated(dentro));
+    };
+    const LecturaMoodle justo = Leer(QStringLiteral("a.xml"), profundo(MaxProfundidadXml - 4));
+    QVERIFY(justo.leido);
+    QCOMPARE(justo.preguntas.size(), 1);
+    QCOMPARE(justo.preguntas.at(0).registro.Pregunta, QStringLiteral("x"));
+    QCOMPARE(Leer(QStringLiteral("a.xml"), profundo(MaxProfundidadXml - 3)).textoError, TextoXmlProfundo);
+    // What overflowed the stack before: refused with its reason and the line it was found on.
+    const QByteArray hondo =
+        "<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\"><questiontext>\n<text>" +
+        QByteArray("<b>").repeated(60000) + "x" + QByteArray("</b>").repeated(60000) +
+        "</text></questiontext></question></quiz>";
+    int error = 0;
+    QString detalle;
+    QVERIFY(LeerMoodleXml(hondo, &error, &detalle).isEmpty());
+    QCOMPARE(error, TextoXmlProfundo);
+    QCOMPARE(detalle, QStringLiteral("4"));
+    QVERIFY(ExisteTexto(TextoXmlProfundo));
+    // Elements that do not close are no deeper a question: the reason is the depth, not the tear.
+    QCOMPARE(Leer(QStringLiteral("a.xml"), "<quiz>" + QByteArray("<a>").repeated(100000)).textoError,
+             TextoXmlProfundo);
 }
 
 void TstInteropMoodle::archivosRechazados_data()
@@ -618,6 +897,38 @@ void TstInteropMoodle::anadirATest()
     QCOMPARE(AnadirPreguntasATest(dir_, QStringLiteral("Otro.prg"), nuevas).error, 53);
 }
 
+void TstInteropMoodle::anadirCortaElHistorialViejo()
+{
+    QVERIFY(NuevaCarpeta());
+    QByteArray tres;
+    for (int k = 0; k < 3; ++k)
+        tres += Reg(QStringLiteral("P%1").arg(k), QStringLiteral("v"), QStringLiteral("f"), {}, {}).ABytes();
+    QVERIFY(Escribir(QStringLiteral("Arte.prg"), tres));
+    // The Test once had five questions, all failed: the last two entries name no question now.
+    QVERIFY(Escribir(QStringLiteral("arte.pst"), HistorialFallado(5)));
+    const QList<RegPregunta> nuevas(
+        2, Reg(QStringLiteral("Nueva"), QStringLiteral("v"), QStringLiteral("f"), {}, {}));
+    const ResultadoImportacion r = AnadirPreguntasATest(dir_, QStringLiteral("Arte.prg"), nuevas);
+    QCOMPARE(r.error, 0);
+    QCOMPARE(r.primera, 4);
+    QCOMPARE(Contenido(QStringLiteral("arte.pst")), HistorialFallado(3));
+    const HistorialPreguntas h = LeerHistorialPreguntas(dir_, QStringLiteral("Arte.prg"), 5);
+    QCOMPARE(ContarDebiles(h), 3);
+    QCOMPARE(Entradas(), (QStringList{QStringLiteral("Arte.prg"), QStringLiteral("arte.pst")}));
+
+    // When the Test cannot be written, neither is its history.
+    const QByteArray cinco = Contenido(QStringLiteral("Arte.prg"));
+    QVERIFY(Escribir(QStringLiteral("arte.pst"), HistorialFallado(6)));
+    const int e = ConLimite(cinco.size() + RegPregunta::LongRegistro / 2, [&] {
+        return AnadirPreguntasATest(dir_, QStringLiteral("Arte.prg"), nuevas).error;
+    });
+    if (e == kSinLimite)
+        QSKIP("No se puede limitar el tamaño de los archivos");
+    QCOMPARE(e, 61);
+    QCOMPARE(Contenido(QStringLiteral("Arte.prg")), cinco);
+    QCOMPARE(Contenido(QStringLiteral("arte.pst")), HistorialFallado(6));
+}
+
 void TstInteropMoodle::anadirRespetaElLimite()
 {
     QVERIFY(NuevaCarpeta());
@@ -669,9 +980,13 @@ void TstInteropMoodle::testNuevo()
     QCOMPARE(CrearTestConPreguntas(dir_, QStringLiteral("Mal/nombre"), p).error, 52);
     const ResultadoImportacion r = CrearTestConPreguntas(dir_, QStringLiteral("Geografía de Asia"), p);
     QCOMPARE(r.error, 52);   // accented vowels are not allowed in Test names
+    // A history left by a Test of that name deleted from outside does not fall on the new one.
+    QVERIFY(Escribir(QStringLiteral("GEOGRAFIA DE ASIA.PST"), HistorialFallado(1)));
     const ResultadoImportacion ok = CrearTestConPreguntas(dir_, QStringLiteral("Geografia de Asia"), p);
     QCOMPARE(ok.error, 0);
     QCOMPARE(Contenido(QStringLiteral("Geografia de Asia.prg")), p.at(0).ABytes());
+    QVERIFY(!Entradas().contains(QStringLiteral("GEOGRAFIA DE ASIA.PST")));
+    QCOMPARE(LeerHistorialPreguntas(dir_, QStringLiteral("Geografia de Asia.prg"), 1).size(), size_t(0));
 }
 
 QTEST_GUILESS_MAIN(TstInteropMoodle)

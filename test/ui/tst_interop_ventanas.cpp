@@ -11,13 +11,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -88,10 +91,13 @@ private slots:
     void anadirAlFinalDeUnTest();
     void archivoQueNoSeLee();
     void cancelarNoEscribe();
+    void lecturaLargaConProgresoYCancelar();
+    void vistaPreviaDiceQueFallaYQueSePierde();
     void ayuda();
     void exportar_data();
     void exportar();
     void exportarTestSinPreguntasValidas();
+    void exportarAikenListaLoQueMoodleLeeriaMal();
 };
 
 void TstInteropVentanas::importarEnTestNuevoConElTeclado()
@@ -224,6 +230,90 @@ void TstInteropVentanas::cancelarNoEscribe()
     QCOMPARE(b.cambios, 0);
 }
 
+void TstInteropVentanas::lecturaLargaConProgresoYCancelar()
+{
+    Banco b;
+    const QString pequeno = b.Archivo(QStringLiteral("p.gift"), "::Una::P{=a ~b ~c ~d}");
+    // Far more than half a second of reading on any machine.
+    QByteArray grande;
+    for (int k = 1; k <= 200000; ++k)
+        grande += QStringLiteral("::P%1::Pregunta %1{=a ~b ~c}\n\n").arg(k).toUtf8();
+    const QString ruta = b.Archivo(QStringLiteral("grande.gift"), grande);
+    bool visto = false;
+    qint64 ms = 0;
+    b.Importar([&](FrmImpMoodle *d) {
+        d->CargarArchivo(pequeno);
+        auto *lista = d->findChild<QListWidget *>(QStringLiteral("LstPre"));
+        const QString cuenta = d->findChild<QLabel *>(QStringLiteral("LblCue"))->text();
+        QCOMPARE(lista->count(), 1);
+        // While the reading goes on, the progress window comes up; its Cancel is pressed.
+        std::function<void()> vigilar = [&] {
+            auto *p = d->findChild<QProgressDialog *>(QStringLiteral("PrgImpMoodle"));
+            if (p && p->isVisible()) {
+                visto = true;
+                QTest::mouseClick(p->findChild<QPushButton *>(), Qt::LeftButton);
+                return;
+            }
+            QTimer::singleShot(10, d, vigilar);
+        };
+        QTimer::singleShot(0, d, vigilar);
+        QElapsedTimer reloj;
+        reloj.start();
+        d->CargarArchivo(ruta);
+        ms = reloj.elapsed();
+        // Everything as it was before.
+        QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("TxtArc"))->text(), pequeno);
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("LblCue"))->text(), cuenta);
+        QCOMPARE(lista->count(), 1);
+        QCOMPARE(d->Lectura().preguntas.size(), 1);
+        QCOMPARE(d->Lectura().preguntas.at(0).titulo, QStringLiteral("Una"));
+        QVERIFY(!d->findChild<QProgressDialog *>());
+        // Offscreen, no window manager gives the dialog back its activation.
+        QVERIFY(MostrarActiva(d));
+    });
+    QVERIFY(visto);
+    QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+    QVERIFY(b.dialogos.Mensajes().isEmpty());
+}
+
+void TstInteropVentanas::vistaPreviaDiceQueFallaYQueSePierde()
+{
+    Banco b;
+    const QString ruta =
+        b.Archivo(QStringLiteral("p.txt"), "Rota\nA. a\n\nCon foto <img src=x>\nA. a\nB. b\nANSWER: B) b\n");
+    const QString xml =
+        b.Archivo(QStringLiteral("p.xml"), "<quiz><question type=\"multichoice\"><questiontext><text>"
+                                           "&lt;img src=\"@@PLUGINFILE@@/a.png\"&gt;¿Qué es?</text>"
+                                           "</questiontext><answer fraction=\"100\"><text>a</text>"
+                                           "</answer><answer fraction=\"0\"><text>b</text></answer>"
+                                           "</question></quiz>");
+    QStringList filas;
+    QStringList filasXml;
+    b.Importar([&](FrmImpMoodle *d) {
+        auto *lista = d->findChild<QListWidget *>(QStringLiteral("LstPre"));
+        d->CargarArchivo(ruta);
+        for (int i = 0; i < lista->count(); ++i)
+            filas << lista->item(i)->text();
+        d->CargarArchivo(xml);
+        for (int i = 0; i < lista->count(); ++i)
+            filasXml << lista->item(i)->text();
+    });
+    // Aiken text is plain: the tag stays and nothing is lost.
+    QCOMPARE(filas, QStringList({CargarTexto(TextoLineaImportacion)
+                                     .arg(1)
+                                     .arg(QStringLiteral("Rota — ") + CargarTexto(TextoOmitidaMalEscrita) +
+                                          QStringLiteral(": ") + CargarTexto(721)),
+                                 CargarTexto(TextoLineaImportacion)
+                                     .arg(4)
+                                     .arg(QStringLiteral("Con foto <img src=x> — ") +
+                                          CargarTexto(TextoAvisoFaltanFalsas))}));
+    QCOMPARE(filasXml,
+             QStringList{CargarTexto(TextoLineaImportacion)
+                             .arg(1)
+                             .arg(QStringLiteral("¿Qué es? — ") + CargarTexto(TextoAvisoFaltanFalsas) +
+                                  QStringLiteral("; ") + CargarTexto(TextoAvisoImagenes))});
+}
+
 void TstInteropVentanas::ayuda()
 {
     Banco b;
@@ -287,6 +377,28 @@ void TstInteropVentanas::exportarTestSinPreguntasValidas()
     // No save dialog was offered.
     QVERIFY(std::none_of(b.dialogos.vistos.cbegin(), b.dialogos.vistos.cend(),
                          [](const DialogosGuion::Visto &v) { return v.tipo == QStringLiteral("archivo"); }));
+}
+
+void TstInteropVentanas::exportarAikenListaLoQueMoodleLeeriaMal()
+{
+    Banco b;
+    QList<RegPregunta> preguntas;
+    for (int k = 1; k <= 4; ++k)
+        preguntas.append(EntornoPrueba::Pregunta(k));
+    preguntas[1].Pregunta = QStringLiteral("D. Quijote de la Mancha fue escrito por");
+    preguntas[3].Pregunta = QStringLiteral("?");
+    b.entorno.CrearTest(QStringLiteral("Letras.prg"), preguntas);
+    b.dialogos.ElegirEnSelector(QStringLiteral("Letras"));
+    b.dialogos.archivos.enqueue(b.entorno.Ruta(QStringLiteral("Letras.txt")));
+    b.Ordenes().MenExpMoodle();
+    const LecturaMoodle l =
+        LeerArchivoMoodle(QStringLiteral("Letras.txt"), b.entorno.Leer(QStringLiteral("Letras.txt")), 0);
+    QCOMPARE(l.preguntas.size(), 2);
+    QCOMPARE(l.NumOmitidas(), 0);
+    const QString m = b.dialogos.Mensajes().constLast();
+    QVERIFY(m.startsWith(CargarTexto(TextoMoodleExportado).arg(2)));
+    QVERIFY(m.contains(CargarTexto(TextoAikenNoExportadas).arg(QStringLiteral("2, 4"))));
+    QVERIFY(!m.contains(CargarTexto(TextoMoodleNoExportadas).section(QLatin1Char('%'), 0, 0)));
 }
 
 QTEST_MAIN(TstInteropVentanas)

@@ -542,6 +542,27 @@ constexpr Entrada kCatalogo[] = {
     {650, "El nombre de la copia, «%1», no sirve para un Test. Escriba otro nombre para el Test restaurado."},
     {651, "La carpeta de datos %1 está en uso: otro Sabelotín la tiene abierta. Ciérrelo antes de abrir otro sobre la misma carpeta."},
     {652, "Todavía no hay contraseña de examinador. Escriba dos veces la que quiera usar."},
+    // Moodle interchange, continued (700-729).
+    {700, "El archivo XML anida elementos a más de %1 niveles (línea %2): ningún cuestionario de Moodle lo necesita y no se lee."},
+    {701, "se omite: es de respuesta múltiple, con varias respuestas que marcar"},
+    {702, "se pierden sus imágenes"},
+    {703, "se pierden sus sonidos o vídeos"},
+    {704, "se pierden sus archivos adjuntos"},
+    {705, "No se han exportado a Aiken las preguntas %1: Moodle leería su texto como una opción o lo pasaría por alto. Expórtelas a GIFT o Moodle XML, que sí las conservan."},
+    {706, "Leyendo las preguntas..."},
+    {710, "el título no se cierra con ::"},
+    {711, "falta la llave que cierra las respuestas"},
+    {712, "tiene una llave de más"},
+    {713, "no se entienden sus respuestas"},
+    {714, "hay texto antes de la primera respuesta"},
+    {715, "un porcentaje está mal escrito"},
+    {716, "la puntuación de una respuesta está mal escrita"},
+    {717, "no tiene opciones"},
+    {718, "la letra de ANSWER no es la de ninguna de sus opciones"},
+    {719, "repite la letra de una opción"},
+    {720, "tiene texto suelto tras las opciones"},
+    {721, "le falta la línea ANSWER"},
+    {722, "le falta el texto de la pregunta o de la respuesta correcta"},
 };
 
 constexpr bool Ordenado()

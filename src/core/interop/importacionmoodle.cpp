@@ -1,8 +1,10 @@
 #include "importacionmoodle.h"
 
+#include "archivos.h"
 #include "edicion.h"
 #include "errores.h"
 #include "guardado.h"
+#include "historialpreguntas.h"
 #include "rutas.h"
 
 #include <QFile>
@@ -61,7 +63,19 @@ ResultadoImportacion AnadirPreguntasATest(const QString &carpeta, const QString 
     }
     datos.truncate(enteras * RegPregunta::LongRegistro);
     datos += Registros(preguntas);
-    r.error = GuardarArchivo(ruta, datos);
+    // A history that outlived a longer Test would fall on the new questions: it is cut to the
+    // old ones, in the same step as the Test, so neither is ever written without the other.
+    const std::optional<HistorialReescrito> pst =
+        ReescribirHistorial(carpeta, QFileInfo(ruta).fileName(),
+                            [enteras](HistorialPreguntas &h) { RecortarHistorial(h, int(enteras)); });
+    if (pst) {
+        GuardadoConjunto conjunto;
+        conjunto.Anadir(ruta, datos);
+        conjunto.Anadir(pst->ruta, pst->datos);
+        r.error = conjunto.Guardar();
+    } else {
+        r.error = GuardarArchivo(ruta, datos);
+    }
     if (r.error == 0) {
         r.primera = int(enteras) + 1;
         r.anadidas = int(preguntas.size());
@@ -86,6 +100,10 @@ ResultadoImportacion CrearTestConPreguntas(const QString &carpeta, const QString
         r.error = ErrorArchivo::YaExiste;
         return r;
     }
+    // A history left by a Test of the same name deleted from outside would fall on the new one.
+    r.error = BorrarTodasLasGrafias(carpeta, nombre + QStringLiteral(".pst"), nullptr);
+    if (r.error)
+        return r;
     r.error = GuardarArchivo(RutaEnCarpeta(carpeta, archivo), Registros(preguntas));
     if (r.error == 0) {
         r.primera = 1;

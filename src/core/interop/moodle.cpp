@@ -10,27 +10,96 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace {
 
 const QString kOpcionMultiple = QStringLiteral("multichoice");
 
-// UTF-8 text with its line ends made "\n"; false (and the catalogue text) when it is not one.
-bool TextoDe(const QByteArray &datos, QString *texto, int *textoError)
+// UTF-8 text (or Windows-1252 when `win1252`) with its line ends made "\n"; false (and the
+// catalogue text) when it is not one.
+bool TextoDe(const QByteArray &datos, QString *texto, int *textoError, bool win1252 = false)
 {
     if (datos.isEmpty() || datos.size() > MaxBytesImportacion || datos.contains('\0')) {
         *textoError = TextoNoEsArchivoPreguntas;
         return false;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);   // drops a leading BOM
-    QString s = utf8(datos);
-    if (utf8.hasError()) {
-        *textoError = TextoNoEsUtf8;
-        return false;
+    QString s;
+    if (win1252) {
+        s = DecodificarWin1252(datos);
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8);   // drops a leading BOM
+        s = utf8(datos);
+        if (utf8.hasError()) {
+            *textoError = TextoNoEsUtf8;
+            return false;
+        }
     }
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     *texto = std::move(s);
+    return true;
+}
+
+// Asks the caller's progress every so many steps; false when the user stopped the reading.
+class Avance {
+public:
+    Avance(const AvanceLectura &avance, int desde, int hasta)
+        : avance_(avance), desde_(desde), hasta_(hasta)
+    {
+    }
+    bool Seguir(qint64 hecho, qint64 total)
+    {
+        if (!avance_ || ++pasos_ % 512 != 0)
+            return true;
+        return avance_(desde_ + int(double(hecho) / double(std::max<qint64>(total, 1)) * (hasta_ - desde_)));
+    }
+
+private:
+    const AvanceLectura &avance_;
+    int desde_;
+    int hasta_;
+    qint64 pasos_ = 0;
+};
+
+// "ANSWER: B", as the platform reads it: the letter may be followed by what is not a letter
+// or a digit ("ANSWER: B) París").
+bool EsLineaRespuesta(QStringView linea, QChar *letra = nullptr)
+{
+    linea = linea.trimmed();
+    if (!linea.startsWith(u"ANSWER", Qt::CaseInsensitive))
+        return false;
+    qsizetype i = 6;
+    while (i < linea.size() && linea.at(i).isSpace())
+        ++i;
+    if (i >= linea.size() || linea.at(i) != u':')
+        return false;
+    ++i;
+    while (i < linea.size() && linea.at(i).isSpace())
+        ++i;
+    if (i >= linea.size())
+        return false;
+    const QChar l = linea.at(i);
+    if (!((l >= u'A' && l <= u'Z') || (l >= u'a' && l <= u'z')))
+        return false;
+    if (i + 1 < linea.size() && linea.at(i + 1).isLetterOrNumber())
+        return false;
+    if (letra)
+        *letra = l.toUpper();
+    return true;
+}
+
+// "A. text" or "B) text", with or without a blank after the sign, as the platform reads it.
+bool EsLineaOpcion(QStringView linea, QChar *letra = nullptr, QStringView *texto = nullptr)
+{
+    if (linea.size() < 2 || linea.at(0) < u'A' || linea.at(0) > u'Z' ||
+        (linea.at(1) != u'.' && linea.at(1) != u')'))
+        return false;
+    if (letra)
+        *letra = linea.at(0);
+    if (texto)
+        *texto = linea.sliced(2).trimmed();
     return true;
 }
 
@@ -97,21 +166,21 @@ FormatoTexto QuitarMarcaFormato(QString &s, FormatoTexto porDefecto)
     return porDefecto;
 }
 
-QString Convertir(const QString &s, FormatoTexto f)
+QString Convertir(const QString &s, FormatoTexto f, ContenidoPerdido *perdido)
 {
     switch (f) {
-    case FormatoTexto::Html: return HtmlATexto(s);
-    case FormatoTexto::Markdown: return MarkdownATexto(s);
-    case FormatoTexto::Moodle:
+    case FormatoTexto::Html: return HtmlATexto(s, perdido);
+    case FormatoTexto::Markdown: return MarkdownATexto(s, perdido);
+    case FormatoTexto::Moodle: return MoodleATexto(s, perdido);
     case FormatoTexto::Plano: break;
     }
     return s.trimmed();
 }
 
-QString TextoGift(QString crudo, FormatoTexto porDefecto)
+QString TextoGift(QString crudo, FormatoTexto porDefecto, ContenidoPerdido *perdido)
 {
     const FormatoTexto f = QuitarMarcaFormato(crudo, porDefecto);
-    return Convertir(QuitarEscapes(crudo), f);
+    return Convertir(QuitarEscapes(crudo), f, perdido);
 }
 
 // One GIFT question (a block between blank lines, comments already out).
@@ -149,11 +218,11 @@ PreguntaLeida LeerBloqueGift(QString t, int linea)
     // Answers in the middle of the sentence: the missing word becomes a blank line.
     if (!despues.trimmed().isEmpty())
         enunciado = enunciado.trimmed() + QStringLiteral(" _____ ") + despues.trimmed();
-    p.pregunta = Convertir(QuitarEscapes(enunciado), formato);
+    p.pregunta = Convertir(QuitarEscapes(enunciado), formato, &p.perdido);
 
     QString respuestas = t.mid(abre + 1, cierra - abre - 1);
     if (const qsizetype g = BuscarSinEscape(respuestas, u"####"); g >= 0) {
-        p.explicacion = TextoGift(respuestas.mid(g + 4), formato);
+        p.explicacion = TextoGift(respuestas.mid(g + 4), formato, &p.perdido);
         respuestas.truncate(g);
     }
     respuestas = respuestas.trimmed();
@@ -189,6 +258,10 @@ PreguntaLeida LeerBloqueGift(QString t, int linea)
         p.defecto = QStringLiteral("text-before-answers");
         return p;
     }
+    // With no "=" answer the platform lets the student mark several, whatever the weights say.
+    p.variasCorrectas = std::none_of(marcas.cbegin(), marcas.cend(), [&respuestas](qsizetype m) {
+        return respuestas.at(m) == QLatin1Char('=');
+    });
     static const QRegularExpression peso(QStringLiteral("^%(-?[0-9]+(?:[.,][0-9]+)?)%"));
     for (int k = 0; k < marcas.size(); ++k) {
         const qsizetype ini = marcas.at(k);
@@ -209,7 +282,7 @@ PreguntaLeida LeerBloqueGift(QString t, int linea)
             r.comentario = !cuerpo.mid(h + 1).trimmed().isEmpty();
             cuerpo.truncate(h);
         }
-        r.texto = TextoGift(cuerpo, formato);
+        r.texto = TextoGift(cuerpo, formato, &p.perdido);
         if (!r.texto.isEmpty() || r.fraccion > 0)
             p.respuestas.append(r);
     }
@@ -231,12 +304,14 @@ int LecturaMoodle::NumOmitidas() const
     return n;
 }
 
-QList<PreguntaLeida> LeerGift(const QByteArray &datos, int *textoError, QString *detalle)
+QList<PreguntaLeida> LeerGift(const QByteArray &datos, int *textoError, QString *detalle,
+                              const AvanceLectura &avance)
 {
     Q_UNUSED(detalle);
     QString texto;
     if (!TextoDe(datos, &texto, textoError))
         return {};
+    Avance paso(avance, 0, 1000);
     QList<PreguntaLeida> r;
     QString bloque;
     int inicio = 0;
@@ -250,6 +325,10 @@ QList<PreguntaLeida> LeerGift(const QByteArray &datos, int *textoError, QString 
     int numero = 0;
     for (const QStringView linea : QStringView(texto).split(u'\n')) {
         ++numero;
+        if (!paso.Seguir(linea.data() - texto.constData(), texto.size())) {
+            *textoError = LecturaCancelada;
+            return {};
+        }
         if (EsComentario(linea))
             continue;
         if (linea.trimmed().isEmpty()) {
@@ -270,56 +349,74 @@ QList<PreguntaLeida> LeerGift(const QByteArray &datos, int *textoError, QString 
     return r;
 }
 
-QList<PreguntaLeida> LeerAiken(const QByteArray &datos, int *textoError, QString *detalle)
+QList<PreguntaLeida> LeerAiken(const QByteArray &datos, int *textoError, QString *detalle,
+                               const AvanceLectura &avance)
 {
     Q_UNUSED(detalle);
     QString texto;
     if (!TextoDe(datos, &texto, textoError))
         return {};
-    static const QRegularExpression opcion(QStringLiteral("^([A-Z])[.)][ \\t]+(.*)$"));
-    static const QRegularExpression respuesta(QStringLiteral("^ANSWER\\s*:\\s*([A-Za-z])\\s*$"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    Avance paso(avance, 0, 1000);
     QList<PreguntaLeida> r;
     PreguntaLeida p;
     QStringList enunciado;
-    QList<QChar> letras;
+    std::array<int, 26> opcionDeLetra;   // where each letter's option is, -1 for none
+    opcionDeLetra.fill(-1);
     bool enCurso = false;
-    auto reiniciar = [&] {
+    auto cerrar = [&](const char *defecto) {
+        if (defecto && p.defecto.isEmpty())
+            p.defecto = QString::fromLatin1(defecto);
+        p.pregunta = enunciado.join(QLatin1Char('\n'));
+        r.append(std::move(p));
         p = PreguntaLeida();
         enunciado.clear();
-        letras.clear();
+        opcionDeLetra.fill(-1);
         enCurso = false;
     };
     int numero = 0;
     for (const QStringView vista : QStringView(texto).split(u'\n')) {
         ++numero;
-        const QString linea = vista.trimmed().toString();
-        if (linea.isEmpty())
+        if (!paso.Seguir(vista.data() - texto.constData(), texto.size())) {
+            *textoError = LecturaCancelada;
+            return {};
+        }
+        const QStringView linea = vista.trimmed();
+        // A blank line ends a question: a broken one does not take the next ones with it.
+        if (linea.isEmpty()) {
+            if (enCurso)
+                cerrar("no-answer-line");
             continue;
+        }
         if (!enCurso) {
             enCurso = true;
             p.linea = numero;
             p.tipo = kOpcionMultiple;
         }
-        if (const auto m = respuesta.match(linea); m.hasMatch()) {
-            const QChar letra = m.captured(1).at(0).toUpper();
-            if (p.defecto.isEmpty() && (p.respuestas.isEmpty() || enunciado.isEmpty()))
-                p.defecto = QStringLiteral("no-options");
-            else if (p.defecto.isEmpty() && !letras.contains(letra))
-                p.defecto = QStringLiteral("answer-not-an-option");
-            if (p.defecto.isEmpty())
-                p.respuestas[letras.indexOf(letra)].fraccion = 100;
-            p.pregunta = enunciado.join(QLatin1Char('\n'));
-            r.append(p);
-            reiniciar();
+        QChar letra;
+        if (EsLineaRespuesta(linea, &letra)) {
+            const int opcion = opcionDeLetra[size_t(letra.unicode() - u'A')];
+            if (p.respuestas.isEmpty() || enunciado.isEmpty())
+                cerrar("no-options");
+            else if (opcion < 0)
+                cerrar("answer-not-an-option");
+            else if (!p.defecto.isEmpty())
+                cerrar(nullptr);
+            else {
+                p.respuestas[opcion].fraccion = 100;
+                cerrar(nullptr);
+            }
             continue;
         }
-        if (const auto m = opcion.match(linea); m.hasMatch() && !enunciado.isEmpty()) {
-            const QChar letra = m.captured(1).at(0);
-            if (letras.contains(letra))
-                p.defecto = QStringLiteral("repeated-option");
-            letras.append(letra);
-            p.respuestas.append({m.captured(2).trimmed(), 0, false});
+        QStringView textoOpcion;
+        if (!enunciado.isEmpty() && EsLineaOpcion(linea, &letra, &textoOpcion)) {
+            int &opcion = opcionDeLetra[size_t(letra.unicode() - u'A')];
+            if (opcion >= 0) {
+                if (p.defecto.isEmpty())
+                    p.defecto = QStringLiteral("repeated-option");
+            } else {
+                opcion = int(p.respuestas.size());
+                p.respuestas.append({textoOpcion.toString(), 0, false});
+            }
             continue;
         }
         if (!p.respuestas.isEmpty()) {
@@ -328,13 +425,10 @@ QList<PreguntaLeida> LeerAiken(const QByteArray &datos, int *textoError, QString
                 p.defecto = QStringLiteral("text-after-options");
             continue;
         }
-        enunciado.append(linea);
+        enunciado.append(linea.toString());
     }
-    if (enCurso) {
-        p.defecto = QStringLiteral("no-answer-line");
-        p.pregunta = enunciado.join(QLatin1Char('\n'));
-        r.append(p);
-    }
+    if (enCurso)
+        cerrar("no-answer-line");
     return r;
 }
 
@@ -351,20 +445,42 @@ FormatoTexto FormatoXml(QStringView nombre)
     return FormatoTexto::Moodle;
 }
 
+// The text inside the element the reader stands on, that of the elements within it included.
+// Without recursion: the depth is bounded, but the stack is not where to count it.
+QString TextoDeElemento(QXmlStreamReader &x)
+{
+    QString t;
+    int profundidad = 1;
+    while (profundidad > 0 && !x.atEnd()) {
+        switch (x.readNext()) {
+        case QXmlStreamReader::StartElement: ++profundidad; break;
+        case QXmlStreamReader::EndElement: --profundidad; break;
+        case QXmlStreamReader::Characters: t += x.text(); break;
+        default: break;
+        }
+    }
+    return t;
+}
+
 // The <text> of the element the reader stands on, in that element's format; files and
-// anything else inside are passed over.
-QString LeerTextoXml(QXmlStreamReader &x, FormatoTexto porDefecto, QString *comentario = nullptr)
+// anything else inside are passed over, and what is lost goes to *perdido.
+QString LeerTextoXml(QXmlStreamReader &x, FormatoTexto porDefecto, ContenidoPerdido *perdido,
+                     QString *comentario = nullptr)
 {
     const QStringView f = x.attributes().value(QLatin1String("format"));
     const FormatoTexto formato = f.isEmpty() ? porDefecto : FormatoXml(f);
     QString texto;
     while (x.readNextStartElement()) {
-        if (x.name() == u"text")
-            texto = Convertir(x.readElementText(QXmlStreamReader::IncludeChildElements), formato);
-        else if (comentario && x.name() == u"feedback")
-            *comentario = LeerTextoXml(x, formato);
-        else
+        if (x.name() == u"text") {
+            texto = Convertir(TextoDeElemento(x), formato, perdido);
+        } else if (comentario && x.name() == u"feedback") {
+            // Feedback is not kept at all: nothing of it counts as lost on its own.
+            *comentario = LeerTextoXml(x, formato, nullptr);
+        } else {
+            if (perdido && x.name() == u"file")
+                perdido->datosAdjuntos = true;
             x.skipCurrentElement();
+        }
     }
     return texto;
 }
@@ -377,13 +493,13 @@ PreguntaLeida LeerPreguntaXml(QXmlStreamReader &x)
     while (x.readNextStartElement()) {
         const QStringView n = x.name();
         if (n == u"name") {
-            p.titulo = LeerTextoXml(x, FormatoTexto::Plano);
+            p.titulo = LeerTextoXml(x, FormatoTexto::Plano, nullptr);
         } else if (n == u"questiontext") {
-            p.pregunta = LeerTextoXml(x, FormatoTexto::Moodle);
+            p.pregunta = LeerTextoXml(x, FormatoTexto::Moodle, &p.perdido);
         } else if (n == u"generalfeedback") {
-            p.explicacion = LeerTextoXml(x, FormatoTexto::Moodle);
+            p.explicacion = LeerTextoXml(x, FormatoTexto::Moodle, &p.perdido);
         } else if (n == u"single") {
-            const QString v = x.readElementText().trimmed().toLower();
+            const QString v = TextoDeElemento(x).trimmed().toLower();
             p.variasCorrectas = v == u"false" || v == u"0";
         } else if (n == u"answer") {
             RespuestaLeida r;
@@ -392,7 +508,7 @@ PreguntaLeida LeerPreguntaXml(QXmlStreamReader &x)
             if (!ok)
                 p.defecto = QStringLiteral("bad-fraction");
             QString comentario;
-            r.texto = LeerTextoXml(x, FormatoTexto::Moodle, &comentario);
+            r.texto = LeerTextoXml(x, FormatoTexto::Moodle, &p.perdido, &comentario);
             r.comentario = !comentario.isEmpty();
             if (!r.texto.isEmpty() || r.fraccion > 0)
                 p.respuestas.append(r);
@@ -403,51 +519,124 @@ PreguntaLeida LeerPreguntaXml(QXmlStreamReader &x)
     return p;
 }
 
-}  // namespace
-
-QList<PreguntaLeida> LeerMoodleXml(const QByteArray &datos, int *textoError, QString *detalle)
+// The encoding the XML declaration names, small letters; empty when there is none.
+QByteArray CodificacionDeclarada(const QByteArray &datos)
 {
-    QString texto;
-    if (!TextoDe(datos, &texto, textoError))
+    const QByteArray inicio = datos.left(1024);
+    if (!inicio.startsWith("<?xml"))
         return {};
+    const qsizetype fin = inicio.indexOf("?>");
+    const qsizetype e = inicio.indexOf("encoding");
+    if (fin < 0 || e < 0 || e > fin)
+        return {};
+    qsizetype i = e + 8;
+    while (i < fin && (inicio.at(i) == ' ' || inicio.at(i) == '=' || inicio.at(i) == '\t'))
+        ++i;
+    if (i >= fin || (inicio.at(i) != '"' && inicio.at(i) != '\''))
+        return {};
+    const qsizetype cierre = inicio.indexOf(inicio.at(i), i + 1);
+    if (cierre < 0 || cierre > fin)
+        return {};
+    return inicio.mid(i + 1, cierre - i - 1).trimmed().toLower();
+}
+
+// Files saved by older tools say ISO-8859-1 and mean the Windows code page, as browsers take it.
+bool EsWindows1252(const QByteArray &codificacion)
+{
+    for (const char *n : {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1", "l1", "windows-1252",
+                          "cp1252", "x-cp1252"})
+        if (codificacion == n)
+            return true;
+    return false;
+}
+
+// One pass over the whole file before a question is read: no DTD or entity, well formed, <quiz>
+// at the root and no deeper than MaxProfundidadXml. 0, or the catalogue text (and the line).
+int RevisarXml(const QString &texto, int *linea, Avance &paso)
+{
     QXmlStreamReader x(texto);
-    QList<PreguntaLeida> r;
-    auto fallo = [&](int t) {
-        *textoError = t;
-        if (detalle)
-            *detalle = QString::number(x.lineNumber());
-        return QList<PreguntaLeida>();
-    };
-    // Nothing in a question bank needs a DTD: refusing it leaves no entity to expand.
+    int profundidad = 0;
+    bool raiz = false;
     while (!x.atEnd()) {
         const auto t = x.readNext();
+        *linea = int(x.lineNumber());
+        if (!paso.Seguir(x.characterOffset(), texto.size()))
+            return LecturaCancelada;
+        // Nothing in a question bank needs a DTD: refusing it leaves no entity to expand.
         if (t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference)
-            return fallo(TextoXmlConDtd);
-        if (t == QXmlStreamReader::StartElement)
-            break;
-    }
-    if (x.hasError() || x.name() != u"quiz")
-        return fallo(TextoXmlNoValido);
-    while (x.readNextStartElement()) {
-        if (x.name() != u"question") {
-            x.skipCurrentElement();
-            continue;
+            return TextoXmlConDtd;
+        if (t == QXmlStreamReader::StartElement) {
+            if (profundidad == 0 && (raiz || x.name() != u"quiz"))
+                return TextoXmlNoValido;
+            raiz = true;
+            if (++profundidad > MaxProfundidadXml)
+                return TextoXmlProfundo;
+        } else if (t == QXmlStreamReader::EndElement) {
+            --profundidad;
         }
-        if (x.attributes().value(QLatin1String("type")) == u"category") {
+    }
+    // A torn file is refused whole.
+    return x.hasError() || !raiz ? TextoXmlNoValido : 0;
+}
+
+}  // namespace
+
+QList<PreguntaLeida> LeerMoodleXml(const QByteArray &datos, int *textoError, QString *detalle,
+                                   const AvanceLectura &avance)
+{
+    QString texto;
+    if (!TextoDe(datos, &texto, textoError, EsWindows1252(CodificacionDeclarada(datos))))
+        return {};
+    Avance revision(avance, 0, 500);
+    int linea = 0;
+    if (const int e = RevisarXml(texto, &linea, revision)) {
+        *textoError = e;
+        if (detalle)
+            *detalle = QString::number(linea);
+        return {};
+    }
+    Avance paso(avance, 500, 1000);
+    QXmlStreamReader x(texto);
+    QList<PreguntaLeida> r;
+    x.readNextStartElement();   // <quiz>
+    while (x.readNextStartElement()) {
+        if (!paso.Seguir(x.characterOffset(), texto.size())) {
+            *textoError = LecturaCancelada;
+            return {};
+        }
+        if (x.name() != u"question" || x.attributes().value(QLatin1String("type")) == u"category") {
             x.skipCurrentElement();
             continue;
         }
         r.append(LeerPreguntaXml(x));
     }
-    // The rest of the file must be well formed too: a torn file is refused whole.
-    while (!x.atEnd() && !x.hasError()) {
-        const auto t = x.readNext();
-        if (t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference)
-            return fallo(TextoXmlConDtd);
-    }
-    if (x.hasError())
-        return fallo(TextoXmlNoValido);
     return r;
+}
+
+QList<PreguntaLeida> LeerMoodle(FormatoMoodle formato, const QByteArray &datos, int *textoError,
+                                QString *detalle, const AvanceLectura &avance)
+{
+    switch (formato) {
+    case FormatoMoodle::Gift: return LeerGift(datos, textoError, detalle, avance);
+    case FormatoMoodle::Aiken: return LeerAiken(datos, textoError, detalle, avance);
+    case FormatoMoodle::Xml: return LeerMoodleXml(datos, textoError, detalle, avance);
+    }
+    return {};
+}
+
+int TextoDefecto(QStringView codigo)
+{
+    // In the order of their texts.
+    static const char16_t *const codigos[] = {
+        u"unclosed-title", u"unclosed-brace",       u"extra-brace",        u"unknown-answers",
+        u"text-before-answers", u"bad-weight",      u"bad-fraction",       u"no-options",
+        u"answer-not-an-option", u"repeated-option", u"text-after-options", u"no-answer-line",
+        u"empty-text",
+    };
+    for (int i = 0; i < int(std::size(codigos)); ++i)
+        if (codigo == QStringView(codigos[i]))
+            return 710 + i;
+    return 0;
 }
 
 FormatoMoodle DetectarFormato(const QString &nombreArchivo, const QByteArray &datos)
@@ -460,13 +649,17 @@ FormatoMoodle DetectarFormato(const QString &nombreArchivo, const QByteArray &da
     QByteArray inicio = datos.left(4096);
     if (inicio.startsWith("\xEF\xBB\xBF"))
         inicio.remove(0, 3);
+    // An answer line decides first: the first question of an Aiken file may well begin with
+    // "<quiz>" or "<?xml", and Aiken has no way to write it otherwise.
+    const QString texto = QString::fromUtf8(datos.left(1 << 20));
+    for (const QStringView linea : QStringView(texto).tokenize(u'\n')) {
+        if (EsLineaRespuesta(linea))
+            return FormatoMoodle::Aiken;
+    }
     const QByteArray limpio = inicio.trimmed();
     if (limpio.startsWith("<?xml") || limpio.startsWith("<quiz"))
         return FormatoMoodle::Xml;
-    static const QRegularExpression respuesta(QStringLiteral("^\\s*ANSWER\\s*:\\s*[A-Za-z]\\s*$"),
-                                              QRegularExpression::MultilineOption);
-    const QString texto = QString::fromUtf8(datos.left(1 << 20));
-    return respuesta.match(texto).hasMatch() ? FormatoMoodle::Aiken : FormatoMoodle::Gift;
+    return FormatoMoodle::Gift;
 }
 
 namespace {
@@ -492,11 +685,14 @@ QString Resumen(const PreguntaLeida &p)
 
 }  // namespace
 
-LecturaMoodle Clasificar(FormatoMoodle formato, const QList<PreguntaLeida> &leidas, int preguntasEnDestino)
+LecturaMoodle Clasificar(FormatoMoodle formato, const QList<PreguntaLeida> &leidas, int preguntasEnDestino,
+                         const AvanceLectura &avance)
 {
     LecturaMoodle l;
     l.leido = true;
     l.formato = formato;
+    Avance paso(avance, 0, 1000);
+    qint64 vistas = 0;
     const int sitio = std::max(0, MaxPreguntasTest - std::max(0, preguntasEnDestino));
     auto omitir = [&l](const PreguntaLeida &p, MotivoOmision m, const QString &detalle = QString()) {
         ++l.porMotivo[size_t(m)];
@@ -504,6 +700,11 @@ LecturaMoodle Clasificar(FormatoMoodle formato, const QList<PreguntaLeida> &leid
             l.omitidas.append({p.linea, Resumen(p), m, detalle});
     };
     for (const PreguntaLeida &p : leidas) {
+        if (!paso.Seguir(vistas++, leidas.size())) {
+            LecturaMoodle cancelada;
+            cancelada.textoError = LecturaCancelada;
+            return cancelada;
+        }
         if (!p.defecto.isEmpty()) {
             omitir(p, MotivoOmision::Malformada, p.defecto);
             continue;
@@ -528,7 +729,11 @@ LecturaMoodle Clasificar(FormatoMoodle formato, const QList<PreguntaLeida> &leid
                 falsas.append(r.texto);
             }
         }
-        if (p.variasCorrectas || correctas != 1 || parcial) {
+        if (p.variasCorrectas) {
+            omitir(p, MotivoOmision::VariasRespuestas);
+            continue;
+        }
+        if (correctas != 1 || parcial) {
             omitir(p, MotivoOmision::NoUnaCorrecta);
             continue;
         }
@@ -588,6 +793,14 @@ LecturaMoodle Clasificar(FormatoMoodle formato, const QList<PreguntaLeida> &leid
             im.avisos.append(CargarTexto(TextoAvisoComentarios));
         if (comillas)
             im.avisos.append(CargarTexto(TextoAvisoComillas));
+        const ContenidoPerdido &perdido = p.perdido;
+        if (perdido.imagenes)
+            im.avisos.append(CargarTexto(TextoAvisoImagenes));
+        if (perdido.multimedia)
+            im.avisos.append(CargarTexto(TextoAvisoMultimedia));
+        // The files an XML file carries are those of its pictures and sounds when it has them.
+        if (perdido.archivos || (perdido.datosAdjuntos && !perdido.imagenes && !perdido.multimedia))
+            im.avisos.append(CargarTexto(TextoAvisoArchivos));
         l.preguntas.append(std::move(im));
     }
     return l;
@@ -598,12 +811,7 @@ LecturaMoodle LeerArchivoMoodle(const QString &nombreArchivo, const QByteArray &
     const FormatoMoodle formato = DetectarFormato(nombreArchivo, datos);
     int error = 0;
     QString detalle;
-    QList<PreguntaLeida> leidas;
-    switch (formato) {
-    case FormatoMoodle::Gift: leidas = LeerGift(datos, &error, &detalle); break;
-    case FormatoMoodle::Aiken: leidas = LeerAiken(datos, &error, &detalle); break;
-    case FormatoMoodle::Xml: leidas = LeerMoodleXml(datos, &error, &detalle); break;
-    }
+    const QList<PreguntaLeida> leidas = LeerMoodle(formato, datos, &error, &detalle);
     if (error) {
         LecturaMoodle l;
         l.formato = formato;
@@ -651,14 +859,21 @@ QString HtmlGift(const QString &s)
     return EscaparGift(TextoAHtml(s.trimmed()));
 }
 
-// An answer that begins with '%' would be read as a weight ("~%50%..."): the sign goes as its
-// HTML entity (its "#" escaped), which the question's [html] format shows as it is.
-QString RespuestaGift(const QString &s)
+// An answer that begins with '%' would be read as a weight ("~%50%..."), and one that begins
+// with '[' as a format mark ("[plain]..."): the sign goes as its HTML entity (its "#"
+// escaped), which the question's [html] format shows as it is.
+QString InicioGift(QString r)
 {
-    QString r = HtmlGift(s);
     if (r.startsWith(QLatin1Char('%')))
         r.replace(0, 1, QStringLiteral("&\\#37;"));
+    else if (r.startsWith(QLatin1Char('[')))
+        r.replace(0, 1, QStringLiteral("&\\#91;"));
     return r;
+}
+
+QString RespuestaGift(const QString &s)
+{
+    return InicioGift(HtmlGift(s));
 }
 
 }  // namespace
@@ -681,13 +896,14 @@ QByteArray EscribirGift(const QString &nombreTest, const QList<RegPregunta> &pre
         for (const QString &f : FalsasDe(r))
             s += QStringLiteral("\t~") + RespuestaGift(f) + QLatin1Char('\n');
         if (!r.Explicacion.trimmed().isEmpty())
-            s += QStringLiteral("\t####") + HtmlGift(r.Explicacion) + QLatin1Char('\n');
+            s += QStringLiteral("\t####") + InicioGift(HtmlGift(r.Explicacion)) + QLatin1Char('\n');
         s += QStringLiteral("}\n\n");
     }
     return s.toUtf8();
 }
 
-QByteArray EscribirAiken(const QList<RegPregunta> &preguntas, QList<int> *omitidas)
+QByteArray EscribirAiken(const QList<RegPregunta> &preguntas, QList<int> *omitidas,
+                         QList<int> *soloOtrosFormatos)
 {
     auto enUnaLinea = [](QString t) {
         t = t.trimmed();
@@ -702,11 +918,19 @@ QByteArray EscribirAiken(const QList<RegPregunta> &preguntas, QList<int> *omitid
                 omitidas->append(k + 1);
             continue;
         }
+        // The platform takes "D. Quijote..." for an option and "ANSWER: A..." for the answer,
+        // and passes over a line of one character: such a question would be lost there.
+        const QString enunciado = enUnaLinea(r.Pregunta);
+        if (enunciado.size() < 2 || EsLineaOpcion(enunciado) || EsLineaRespuesta(enunciado)) {
+            if (soloOtrosFormatos)
+                soloOtrosFormatos->append(k + 1);
+            continue;
+        }
         QStringList opciones = FalsasDe(r);
         // The right answer moves from place to place, so the file gives no letter away.
         const int sitio = k % int(opciones.size() + 1);
         opciones.insert(sitio, r.Verdadera);
-        s += enUnaLinea(r.Pregunta) + QLatin1Char('\n');
+        s += enunciado + QLatin1Char('\n');
         for (int i = 0; i < opciones.size(); ++i)
             s += QChar(u'A' + i) + QStringLiteral(". ") + enUnaLinea(opciones.at(i)) + QLatin1Char('\n');
         s += QStringLiteral("ANSWER: ") + QChar(u'A' + sitio) + QStringLiteral("\n\n");
@@ -770,11 +994,11 @@ QByteArray EscribirMoodleXml(const QString &nombreTest, const QList<RegPregunta>
 }
 
 QByteArray EscribirMoodle(FormatoMoodle formato, const QString &nombreTest, const QList<RegPregunta> &preguntas,
-                          QList<int> *omitidas)
+                          QList<int> *omitidas, QList<int> *soloOtrosFormatos)
 {
     switch (formato) {
     case FormatoMoodle::Gift: return EscribirGift(nombreTest, preguntas, omitidas);
-    case FormatoMoodle::Aiken: return EscribirAiken(preguntas, omitidas);
+    case FormatoMoodle::Aiken: return EscribirAiken(preguntas, omitidas, soloOtrosFormatos);
     case FormatoMoodle::Xml: return EscribirMoodleXml(nombreTest, preguntas, omitidas);
     }
     return {};

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -41,11 +42,14 @@ QString TextoMotivo(const Omitida &o)
 {
     static const int textos[NumMotivos] = {TextoOmitidaNoMultiple, TextoOmitidaCorrectas, TextoOmitidaSinFalsas,
                                            TextoOmitidaLarga,      TextoOmitidaCaracteres, TextoOmitidaMalEscrita,
-                                           TextoOmitidaNoCabe};
+                                           TextoOmitidaNoCabe,     TextoOmitidaVariasRespuestas};
     QString t = CargarTexto(textos[int(o.motivo)]);
     // The platform's own name of the question type, which the user sees there too.
     if (o.motivo == MotivoOmision::NoEsOpcionMultiple && !o.detalle.isEmpty())
         t += QStringLiteral(" (") + o.detalle + QLatin1Char(')');
+    // What is wrong in it, so the teacher can mend the file.
+    if (o.motivo == MotivoOmision::Malformada && TextoDefecto(o.detalle) != 0)
+        t += QStringLiteral(": ") + CargarTexto(TextoDefecto(o.detalle));
     return t;
 }
 
@@ -162,15 +166,21 @@ void FrmImpMoodle::Examinar()
 
 void FrmImpMoodle::CargarArchivo(const QString &ruta)
 {
+    const QString anterior = rutaLeida_;
     TxtArc_->setText(ruta);
-    leidas_.clear();
-    lectura_ = LecturaMoodle();
     if (ruta.isEmpty()) {
+        rutaLeida_.clear();
+        leidas_.clear();
+        lectura_ = LecturaMoodle();
         MostrarVistaPrevia();
         return;
     }
     int error = 0;
+    int textoError = 0;
     QString detalle;
+    FormatoMoodle formato = formato_;
+    QList<PreguntaLeida> leidas;
+    LecturaMoodle lectura;
     {
         RelojDeArena reloj;
         QFile f(ruta);
@@ -178,24 +188,49 @@ void FrmImpMoodle::CargarArchivo(const QString &ruta)
         if (!f.open(QIODevice::ReadOnly)) {
             error = NumeroErrorDesdeArchivo(f, errno);
         } else if (f.size() > MaxBytesImportacion) {
-            lectura_.textoError = TextoNoEsArchivoPreguntas;
+            textoError = TextoNoEsArchivoPreguntas;
         } else {
             errno = 0;
             const QByteArray datos = f.readAll();
             if (f.error() != QFileDevice::NoError) {
                 error = NumeroErrorDesdeArchivo(f, errno);
             } else {
-                formato_ = DetectarFormato(ruta, datos);
-                int textoError = 0;
-                switch (formato_) {
-                case FormatoMoodle::Gift: leidas_ = LeerGift(datos, &textoError, &detalle); break;
-                case FormatoMoodle::Aiken: leidas_ = LeerAiken(datos, &textoError, &detalle); break;
-                case FormatoMoodle::Xml: leidas_ = LeerMoodleXml(datos, &textoError, &detalle); break;
+                // A reading that takes longer than a moment shows how far it is, and can be stopped.
+                QProgressDialog progreso(CargarTexto(TextoLeyendoPreguntas), CargarTexto(8), 0, 1000, this);
+                progreso.setObjectName(QStringLiteral("PrgImpMoodle"));
+                progreso.setWindowTitle(NombreProducto());
+                progreso.setWindowModality(Qt::WindowModal);
+                progreso.setAutoReset(false);
+                progreso.setAutoClose(false);
+                progreso.setMinimumDuration(500);
+                progreso.setValue(0);
+                // Reading, then judging every question: four fifths and one.
+                auto avance = [&progreso](int desde, int parte) {
+                    return [&progreso, desde, parte](int milesimas) {
+                        progreso.setValue(desde + milesimas * parte / 1000);
+                        return !progreso.wasCanceled();
+                    };
+                };
+                formato = DetectarFormato(ruta, datos);
+                leidas = LeerMoodle(formato, datos, &textoError, &detalle, avance(0, 800));
+                if (textoError == 0) {
+                    lectura = ::Clasificar(formato, leidas, PreguntasEnDestino(), avance(800, 200));
+                    textoError = lectura.textoError;
                 }
-                lectura_.textoError = textoError;
             }
         }
     }
+    if (textoError == LecturaCancelada) {
+        // Stopped by the user: the dialog stays as it was before.
+        TxtArc_->setText(anterior);
+        TxtArc_->setModified(false);
+        return;
+    }
+    rutaLeida_ = ruta;
+    formato_ = formato;
+    leidas_ = std::move(leidas);
+    lectura_ = std::move(lectura);
+    lectura_.textoError = textoError;
     if (error) {
         dialogos_.Mensaje(this, DescripcionError(error) + QLatin1Char('\r') + CargarTexto(94) + QStringLiteral("  ") +
                                     ruta,
@@ -207,13 +242,15 @@ void FrmImpMoodle::CargarArchivo(const QString &ruta)
         QString t = CargarTexto(lectura_.textoError);
         if (lectura_.textoError == TextoXmlNoValido)
             t = t.arg(detalle);
+        else if (lectura_.textoError == TextoXmlProfundo)
+            t = t.arg(MaxProfundidadXml).arg(detalle);
         lectura_ = LecturaMoodle();
         leidas_.clear();
         MostrarVistaPrevia();
         dialogos_.Mensaje(this, t + QLatin1Char('\r') + ruta, Dialogos::Icono::Exclamacion);
         return;
     }
-    Clasificar();
+    MostrarVistaPrevia();
 }
 
 int FrmImpMoodle::PreguntasEnDestino() const

@@ -37,6 +37,7 @@ private:
 
     Dialogos &dialogos_;
     QString carpeta_;
+    QString rutaLeida_;   // the file the preview shows
     FormatoMoodle formato_ = FormatoMoodle::Gift;
     QList<PreguntaLeida> leidas_;
     LecturaMoodle lectura_;

@@ -83,10 +83,12 @@ void OrdenesMoodle::MenExpMoodle()
         return;
     const FormatoMoodle formato = FormatoDeRuta(&*ruta);
     omitidas.clear();
+    QList<int> soloOtrosFormatos;
     int error = 0;
     {
         RelojDeArena reloj;
-        error = GuardarArchivo(*ruta, EscribirMoodle(formato, nombre, *preguntas, &omitidas));
+        error =
+            GuardarArchivo(*ruta, EscribirMoodle(formato, nombre, *preguntas, &omitidas, &soloOtrosFormatos));
     }
     if (error) {
         dialogos_.Mensaje(ventana_,
@@ -94,14 +96,18 @@ void OrdenesMoodle::MenExpMoodle()
                           Dialogos::Icono::Exclamacion);
         return;
     }
-    QString aviso = CargarTexto(TextoMoodleExportado).arg(preguntas->size() - omitidas.size()) + QLatin1Char('\r') +
-                    *ruta;
-    if (!omitidas.isEmpty()) {
-        QStringList numeros;
-        for (const int k : std::as_const(omitidas))
-            numeros.append(QString::number(k));
-        aviso += QLatin1Char('\r') + CargarTexto(TextoMoodleNoExportadas).arg(numeros.join(QStringLiteral(", ")));
-    }
+    const qsizetype exportadas = preguntas->size() - omitidas.size() - soloOtrosFormatos.size();
+    QString aviso = CargarTexto(TextoMoodleExportado).arg(exportadas) + QLatin1Char('\r') + *ruta;
+    auto lista = [](const QList<int> &numeros) {
+        QStringList l;
+        for (const int k : numeros)
+            l.append(QString::number(k));
+        return l.join(QStringLiteral(", "));
+    };
+    if (!omitidas.isEmpty())
+        aviso += QLatin1Char('\r') + CargarTexto(TextoMoodleNoExportadas).arg(lista(omitidas));
+    if (!soloOtrosFormatos.isEmpty())
+        aviso += QLatin1Char('\r') + CargarTexto(TextoAikenNoExportadas).arg(lista(soloOtrosFormatos));
     if (formato == FormatoMoodle::Aiken)
         aviso += QLatin1Char('\r') + CargarTexto(TextoAikenSinExplicaciones);
     dialogos_.Mensaje(ventana_, aviso);

@@ -12,6 +12,10 @@
 // is never read, and no save of another card touches it. Every function opens the file, does
 // its work and closes it again. Errors are the program's error numbers (errores.h).
 
+// The most cards an import may bring the agenda to: the list window and every read of the
+// whole file (69 MB at this size) still answer at once.
+constexpr int MaxFichasAgenda = 100000;
+
 QString NombreAgenda();            // "MiBase.Bbb", the one spelling new files get
 QString NombreTemporalAgenda();    // "temporal.Bbb", which the old program left behind
 QString NombrePendienteAgenda();   // "MiBase.pendiente", a card on its way in place

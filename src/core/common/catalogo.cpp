@@ -539,6 +539,12 @@ constexpr Entrada kCatalogo[] = {
     {641, "no se puede crear"},
     {642, "es un archivo, no una carpeta"},
     {643, "no se puede escribir en ella"},
+    // Agenda, vCard import limits (760-763).
+    {760, "El archivo es demasiado grande para importarlo: ocupa más de %1 MB."},
+    {761, "El archivo trae más tarjetas de las que caben. La agenda admite %1 fichas y tiene %2: caben %3 más. "
+          "No se ha añadido ninguna."},
+    {762, "Tarjetas con caracteres que no eran UTF-8 ni Windows-1252 y se han omitido: %1."},
+    {763, "Leyendo las tarjetas vCard..."},
 };
 
 constexpr bool Ordenado()

@@ -138,3 +138,8 @@ constexpr int TextoCarpetaDatosInutil = 640;
 constexpr int TextoCarpetaNoCreada = 641;
 constexpr int TextoCarpetaEsArchivo = 642;
 constexpr int TextoCarpetaSoloLectura = 643;
+// Agenda, vCard import limits (760-763).
+constexpr int TextoVCardDemasiadoGrande = 760;
+constexpr int TextoVCardDemasiadas = 761;
+constexpr int TextoVCardIlegible = 762;
+constexpr int TextoLeyendoVCard = 763;

@@ -269,6 +269,8 @@ void TstAgendaVCard::importar()
     QCOMPARE(r.caracteresQuitados, quitados);
     QCOMPARE(r.recortadas, QList<int>());
     QCOMPARE(r.ilegibles, 0);
+    // What was read, written by the export and read again, stays where it landed.
+    QVERIFY(ImportarVCard(ExportarVCard(r.fichas)).fichas == r.fichas);
 }
 
 // A card in letters the agenda cannot hold, or with nothing it keeps, is left out and counted,
@@ -460,6 +462,10 @@ void TstAgendaVCard::idaYVuelta_data()
         llenas << f;
     }
     QTest::newRow("campos llenos de signos") << llenas;
+    // Only a telephone given as a URI loses its scheme.
+    QTest::newRow("teléfono que empieza por tel:")
+        << QList<RegFicha>{Ficha({{RegFicha::Telefono, QStringLiteral("tel:600 11 22 33")}}),
+                           Ficha({{RegFicha::Telefono, QStringLiteral("TEL:tel:1")}})};
     QTest::newRow("solo la dirección sin calle")
         << QList<RegFicha>{Ficha({{RegFicha::Numero, QStringLiteral("7")}}),
                            Ficha({{RegFicha::Piso, QStringLiteral("bajo")}}),

@@ -402,8 +402,8 @@ QString ParaCampo(int campo, QStringView t, bool *quitados)
     return RecortarDerecha(r);
 }
 
-// A telephone as the agenda shows it: "tel:+34-91-555-12-34;ext=7" (a URI of version 4.0)
-// becomes "+34-91-555-12-34 ext. 7"; the URI's other parameters say nothing to a reader.
+// A telephone URI of version 4.0 as the agenda shows it: "tel:+34-91-555-12-34;ext=7" becomes
+// "+34-91-555-12-34 ext. 7"; the URI's other parameters say nothing to a reader.
 QString Telefono(const QString &t)
 {
     if (!t.startsWith(QStringLiteral("tel:"), Qt::CaseInsensitive))
@@ -456,7 +456,7 @@ std::optional<RegFicha> Ficha(const Tarjeta &t, bool *recortada, bool *quitados)
         poner(RegFicha::Provincia, Valores(c.value(4)));
         poner(RegFicha::CP, Valores(c.value(5)));
     }
-    poner(RegFicha::Telefono, Telefono(t.tel.value_or(QString())));
+    poner(RegFicha::Telefono, t.tel.value_or(QString()));
     poner(RegFicha::Notas, t.notas.join(QLatin1Char('\n')));
     if (t.notasDeMas)
         *recortada = true;
@@ -636,6 +636,10 @@ ImportacionVCard ImportarVCard(QByteArrayView datos, int maxFichas, const std::f
             t.adr = Texto(*p, &t.ilegible);
         } else if (p->nombre == "TEL" && !t.tel) {
             t.tel = RecortarBlancos(Desescapar(Texto(*p, &t.ilegible)));
+            // Only a value that says it is a URI loses its scheme: a text telephone that reads
+            // "tel:" keeps it, so that a card written and read again stays as it was.
+            if (ParametroEs(*p, "VALUE", {"URI"}))
+                t.tel = Telefono(*t.tel);
         } else if (p->nombre == "NOTE") {
             // Past what the field holds, more notes would only take memory.
             if (t.largoNotas > RegFicha::Anchos[RegFicha::Notas] * 16) {

@@ -37,7 +37,7 @@ struct ImportacionVCard {
 // Reads every vCard of a file (versions 2.1, 3.0 and 4.0): lines unfolded, text unescaped,
 // unknown properties ignored, quoted-printable values of version 2.1 decoded. Each value is
 // in the charset it names, or else UTF-8 when it is valid UTF-8, or else Windows-1252. A vCard
-// without N takes its name from FN; a telephone given as a "tel:" URI loses its scheme. A
+// without N takes its name from FN; a telephone given as a URI loses its "tel:" scheme. A
 // vCard with nothing the agenda keeps gives no card. Time and memory linear in `datos`.
 // `avance`, when given, hears now and then how many bytes have been read; false stops.
 ImportacionVCard ImportarVCard(QByteArrayView datos, int maxFichas = MaxFichasAgenda,

@@ -80,8 +80,9 @@ bool CompararVCard(const char *que, const QByteArray &uno, const QByteArray &cua
     const double t4 = MedianaMs(repeticiones, nullptr, leer(cuatro));
     if (t1 < 0 || t4 < 0)
         return false;
-    std::printf("importar vCard, %s: %lld bytes %.3f ms; %lld bytes %.3f ms = %.2f veces (lineal: unas 4)\n", que,
-                static_cast<long long>(uno.size()), t1, static_cast<long long>(cuatro.size()), t4, t4 / t1);
+    std::printf("importar vCard, %s: %lld bytes %.3f ms; %lld bytes %.3f ms = %.2f veces (lineal: unas 4)\n",
+                que, static_cast<long long>(uno.size()), t1, static_cast<long long>(cuatro.size()), t4,
+                t4 / t1);
     return true;
 }
 

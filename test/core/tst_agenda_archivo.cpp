@@ -87,9 +87,11 @@ QByteArray Pendiente(qint64 longitud, int k, const QByteArray &ficha)
 }
 
 // Runs `operacion` in a child that may not write in `carpeta` but may write in its file
-// `archivo` (as root, who writes through permissions: a read-only bind mount of the folder
-// with the file bound over itself, which takes the folder's read-only mark until remounted). kSinLimite when that cannot be arranged.
-int EnCarpetaDeSoloLectura(const QString &carpeta, const QString &archivo, const std::function<int()> &operacion)
+// `archivo`. Root writes through permissions: for root, a read-only bind mount of the folder
+// with the file bound over itself, which takes the folder's read-only mark until remounted.
+// kSinLimite when that cannot be arranged.
+int EnCarpetaDeSoloLectura(const QString &carpeta, const QString &archivo,
+                           const std::function<int()> &operacion)
 {
     const pid_t hijo = fork();
     if (hijo < 0)
@@ -98,7 +100,8 @@ int EnCarpetaDeSoloLectura(const QString &carpeta, const QString &archivo, const
         const QByteArray c = QFile::encodeName(carpeta);
         const QByteArray a = QFile::encodeName(archivo);
         if (::geteuid() == 0) {
-            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
                 ::mount(c.constData(), c.constData(), nullptr, MS_BIND, nullptr) != 0 ||
                 ::mount(nullptr, c.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0 ||
                 ::mount(a.constData(), a.constData(), nullptr, MS_BIND, nullptr) != 0 ||
@@ -429,7 +432,8 @@ void TstAgendaArchivo::guardarSinPendiente()
     QFETCH(bool, soloLectura);
     QVERIFY(Escribir(kAgenda, Agenda(3)));
     const auto guardar = [&] { return GuardarFicha(dir_, 1, Nueva()); };
-    const int r = soloLectura ? EnCarpetaDeSoloLectura(dir_, Ruta(kAgenda), guardar) : ConLimite(kLong, guardar);
+    const int r =
+        soloLectura ? EnCarpetaDeSoloLectura(dir_, Ruta(kAgenda), guardar) : ConLimite(kLong, guardar);
     if (r == kSinLimite)
         QSKIP("no se puede preparar la carpeta o el límite");
     QCOMPARE(r, 0);

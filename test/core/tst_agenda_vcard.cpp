@@ -137,7 +137,8 @@ void TstAgendaVCard::importar_data()
                 "item1.TEL;TYPE=CELL:+34 611 22 33 44\nitem1.X-ABLabel:móvil\nTEL;TYPE=WORK:91 000 00 00\n"
                 "X-SOCIALPROFILE:https://example.com\nEND:VCARD\n"
                 "\n"
-                "BEGIN:VCARD\nVERSION:3.0\nN:Ruiz;Eva;;;\nADR;TYPE=WORK:Apdo. 7;Edificio B;Calle Mayor\\, 5;Soria;Soria;42001;España\n"
+                "BEGIN:VCARD\nVERSION:3.0\nN:Ruiz;Eva;;;\nADR;TYPE=WORK:Apdo. 7;Edificio B;Calle Mayor\\, "
+                "5;Soria;Soria;42001;España\n"
                 "NOTE:Primera\nNOTE:Segunda\nEND:VCARD\n")
         << QList<RegFicha>{Ficha({{RegFicha::Nombre, QStringLiteral("Luis Alberto")},
                                   {RegFicha::Apellidos, QStringLiteral("García López")},
@@ -165,7 +166,8 @@ void TstAgendaVCard::importar_data()
     // The extended address is the floor where it fits and the street part gives none, and
     // follows the street otherwise; a telephone URI keeps its number and extension.
     QTest::newRow("versión 4.0: dirección ampliada y teléfono como URI")
-        << Crlf("BEGIN:VCARD\nVERSION:4.0\nN:Gil;Ana;;;\nTEL;VALUE=uri;TYPE=\"voice,cell\":tel:+34-91-555-12-34\n"
+        << Crlf("BEGIN:VCARD\nVERSION:4.0\nN:Gil;Ana;;;\nTEL;VALUE=uri;TYPE=\"voice,cell\":tel:+34-91-555-12-"
+                "34\n"
                 "ADR;TYPE=home:;3º B;Calle Mayor,5;Madrid;;28001;España\nEND:VCARD\n"
                 "BEGIN:VCARD\nVERSION:4.0\nFN:Simon Perreault\nTEL;VALUE=uri:TEL:+1-418-656;ext=102\n"
                 "ADR;LABEL=\"Suite D2-630\":;Suite D2-630;2875 Laurier;Quebec;QC;G1V 2M2;Canada\nEND:VCARD\n"
@@ -226,7 +228,8 @@ void TstAgendaVCard::importar_data()
         << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Mu\xC3\xB1oz;Jos\xC3\xA9;;;\r\nEND:VCARD\r\n"
                       "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Pe\xF1\x61;\xC1ngel;;;\r\nADR:;;Plaza;Le\xF3n;;;\r\n"
                       "END:VCARD\r\n"
-                      "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=WINDOWS-1252:Ib\xC3\xA1\xF1\x65z;;;;\r\nEND:VCARD\r\n")
+                      "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=WINDOWS-1252:Ib\xC3\xA1\xF1\x65z;;;;\r\nEND:"
+                      "VCARD\r\n")
         << QList<RegFicha>{Ficha({{RegFicha::Nombre, QStringLiteral("José")},
                                   {RegFicha::Apellidos, QStringLiteral("Muñoz")}}),
                            Ficha({{RegFicha::Nombre, QStringLiteral("Ángel")},
@@ -290,12 +293,12 @@ void TstAgendaVCard::tarjetasSinDatos()
 // or not what the charset a value names allows, are left out and their cards counted.
 void TstAgendaVCard::valoresIlegibles()
 {
-    const ImportacionVCard r = ImportarVCard(QByteArray(
-        "BEGIN:VCARD\r\nN:Pe\x81\xF1\x61;Ana;;;\r\nTEL:600\x9D\r\nEND:VCARD\r\n"
-        "BEGIN:VCARD\r\nN:Gil;Eva;;;\r\nEND:VCARD\r\n"
-        "BEGIN:VCARD\r\nN;CHARSET=UTF-8:Ib\xE1\xF1\x65z;Luis;;;\r\nEND:VCARD\r\n"
-        // Only where FN stands for the name does its damage count.
-        "BEGIN:VCARD\r\nN:Sanz;Rosa;;;\r\nFN:Rosa \x8F\xFFSanz\r\nEND:VCARD\r\n"));
+    const ImportacionVCard r =
+        ImportarVCard(QByteArray("BEGIN:VCARD\r\nN:Pe\x81\xF1\x61;Ana;;;\r\nTEL:600\x9D\r\nEND:VCARD\r\n"
+                                 "BEGIN:VCARD\r\nN:Gil;Eva;;;\r\nEND:VCARD\r\n"
+                                 "BEGIN:VCARD\r\nN;CHARSET=UTF-8:Ib\xE1\xF1\x65z;Luis;;;\r\nEND:VCARD\r\n"
+                                 // Only where FN stands for the name does its damage count.
+                                 "BEGIN:VCARD\r\nN:Sanz;Rosa;;;\r\nFN:Rosa \x8F\xFFSanz\r\nEND:VCARD\r\n"));
     QCOMPARE(r.fichas.size(), 4);
     QCOMPARE(r.ilegibles, 2);
     QCOMPARE(r.fichas[0].Campo(RegFicha::Apellidos), QStringLiteral("Peña"));
@@ -378,9 +381,9 @@ void TstAgendaVCard::limites()
 // Progress is told as the bytes are read; a stop gives nothing.
 void TstAgendaVCard::avanceYCancelar()
 {
-    const QByteArray datos = QByteArray("BEGIN:VCARD\r\nN:Gil;Ana;;;\r\nNOTE:" + QByteArray(200, 'n') +
-                                        "\r\nEND:VCARD\r\n")
-                                 .repeated(5000);
+    const QByteArray datos =
+        QByteArray("BEGIN:VCARD\r\nN:Gil;Ana;;;\r\nNOTE:" + QByteArray(200, 'n') + "\r\nEND:VCARD\r\n")
+            .repeated(5000);
     QList<qsizetype> avisos;
     ImportacionVCard r = ImportarVCard(datos, MaxFichasAgenda, [&](qsizetype leidos) {
         avisos.append(leidos);

@@ -1067,10 +1067,12 @@ void TstAgendaVentanas::importarVCardRechazado_data()
                                    << CargarTexto(TextoVCardDemasiadoGrande).arg(64);
     QTest::newRow("más tarjetas de las que caben")
         << qint64(0) << MaxFichasAgenda - 1
-        << CargarTexto(TextoVCardDemasiadas).arg(QStringLiteral("100.000"), QStringLiteral("99.999"), QStringLiteral("1"));
+        << CargarTexto(TextoVCardDemasiadas)
+               .arg(QStringLiteral("100.000"), QStringLiteral("99.999"), QStringLiteral("1"));
     QTest::newRow("agenda llena") << qint64(0) << MaxFichasAgenda
                                   << CargarTexto(TextoVCardDemasiadas)
-                                         .arg(QStringLiteral("100.000"), QStringLiteral("100.000"), QStringLiteral("0"));
+                                         .arg(QStringLiteral("100.000"), QStringLiteral("100.000"),
+                                              QStringLiteral("0"));
 }
 
 void TstAgendaVentanas::importarVCardRechazado()
@@ -1081,8 +1083,8 @@ void TstAgendaVentanas::importarVCardRechazado()
     Banco b;
     b.Poner(Agenda(2));
     QVERIFY(QFile::resize(b.entorno.Ruta(kAgenda), qint64(fichasAgenda) * kLong));
-    b.entorno.Escribir(QStringLiteral("contactos.vcf"), QByteArray("BEGIN:VCARD\r\nN:Ruiz;Eva;;;\r\nEND:VCARD\r\n")
-                                                            .repeated(2));
+    b.entorno.Escribir(QStringLiteral("contactos.vcf"),
+                       QByteArray("BEGIN:VCARD\r\nN:Ruiz;Eva;;;\r\nEND:VCARD\r\n").repeated(2));
     if (tamanoVcf > 0)
         QVERIFY(QFile::resize(b.entorno.Ruta(QStringLiteral("contactos.vcf")), tamanoVcf));
     b.dialogos.archivos.enqueue(b.entorno.Ruta(QStringLiteral("contactos.vcf")));
@@ -1129,9 +1131,9 @@ void TstAgendaVentanas::cancelarImportacion()
 {
     Banco b;
     b.Poner(Agenda(2));
-    b.entorno.Escribir(QStringLiteral("muchas.vcf"),
-                       QByteArray("BEGIN:VCARD\r\nN:Ruiz;Eva;;;\r\nNOTE:" + QByteArray(300, 'n') + "\r\nEND:VCARD\r\n")
-                           .repeated(20000));
+    b.entorno.Escribir(QStringLiteral("muchas.vcf"), QByteArray("BEGIN:VCARD\r\nN:Ruiz;Eva;;;\r\nNOTE:" +
+                                                                QByteArray(300, 'n') + "\r\nEND:VCARD\r\n")
+                                                         .repeated(20000));
     b.dialogos.archivos.enqueue(b.entorno.Ruta(QStringLiteral("muchas.vcf")));
     QString rotulo;
     QVERIFY(b.Jugar([&](FrmMiBas &w) {

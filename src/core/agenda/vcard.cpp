@@ -78,8 +78,8 @@ QString Juntar(const QString &a, const QString &b)
 
 // Views into the content line being read.
 struct Propiedad {
-    QByteArray nombre;      // capitals, without group; empty when it is none the agenda reads
-    QByteArrayView cabeza;  // the parameters as written, ';' between them
+    QByteArray nombre;     // capitals, without group; empty when it is none the agenda reads
+    QByteArrayView cabeza; // the parameters as written, ';' between them
     QByteArrayView valor;
 };
 
@@ -358,10 +358,10 @@ QString ValorN(QStringView componente, qsizetype k)
 
 struct Tarjeta {
     std::optional<QString> nombre, apellidos, fn, tel;
-    std::optional<QString> adr;  // as written, escapes and all
+    std::optional<QString> adr; // as written, escapes and all
     QStringList notas;
     qsizetype largoNotas = 0;
-    bool notasDeMas = false;  // notes past what the field can show were left unread
+    bool notasDeMas = false; // notes past what the field can show were left unread
     bool ilegible = false;
     bool fnIlegible = false;
 };
@@ -443,8 +443,9 @@ std::optional<RegFicha> Ficha(const Tarjeta &t, bool *recortada, bool *quitados)
         QString piso = Valores(c.value(2), u", ", 2);
         const QString extendida = Valores(c.value(1), u", ");
         if (!extendida.isEmpty()) {
-            if (piso.isEmpty() && LongitudEnFicha(RegFicha::Piso, ParaCampo(RegFicha::Piso, extendida, quitados)) <=
-                                      RegFicha::Anchos[RegFicha::Piso])
+            if (piso.isEmpty() &&
+                LongitudEnFicha(RegFicha::Piso, ParaCampo(RegFicha::Piso, extendida, quitados)) <=
+                    RegFicha::Anchos[RegFicha::Piso])
                 piso = extendida;
             else
                 calle = calle.isEmpty() ? extendida : calle + QStringLiteral(", ") + extendida;
@@ -470,13 +471,12 @@ std::optional<RegFicha> Ficha(const Tarjeta &t, bool *recortada, bool *quitados)
 // that ends in '=' goes on in the next line. Unfolding works on the bytes, so that a fold
 // inside a character joins it again before any charset is decided. Each byte is looked at
 // a bounded number of times, however long a line grows.
-template <class F>
-bool RecorrerLineas(QByteArrayView datos, F &&tomar)
+template <class F> bool RecorrerLineas(QByteArrayView datos, F &&tomar)
 {
     QByteArray linea;
     bool hay = false;
-    qsizetype dosPuntos = -1;    // of `linea`, once its first colon has come
-    bool imprimible = false;     // its head names quoted-printable
+    qsizetype dosPuntos = -1; // of `linea`, once its first colon has come
+    bool imprimible = false;  // its head names quoted-printable
     bool sigueImprimible = false;
     qsizetype i = 0;
     while (i < datos.size()) {
@@ -510,8 +510,9 @@ bool RecorrerLineas(QByteArrayView datos, F &&tomar)
             dosPuntos = QByteArrayView(linea).sliced(nuevo).indexOf(':');
             if (dosPuntos >= 0) {
                 dosPuntos += nuevo;
-                imprimible = dosPuntos > 0 &&
-                             QByteArrayView(linea).first(dosPuntos).toByteArray().toUpper().contains("QUOTED-PRINTABLE");
+                imprimible =
+                    dosPuntos > 0 && QByteArrayView(linea).first(dosPuntos).toByteArray().toUpper().contains(
+                                         "QUOTED-PRINTABLE");
             }
         }
         sigueImprimible = imprimible && linea.endsWith('=');
@@ -556,7 +557,8 @@ QByteArray ExportarVCard(const QList<RegFicha> &fichas)
     return salida;
 }
 
-ImportacionVCard ImportarVCard(QByteArrayView datos, int maxFichas, const std::function<bool(qsizetype)> &avance)
+ImportacionVCard ImportarVCard(QByteArrayView datos, int maxFichas,
+                               const std::function<bool(qsizetype)> &avance)
 {
     ImportacionVCard r;
     if (datos.size() > MaxBytesVCard) {

@@ -149,8 +149,9 @@ void FrmMiBas::MenImpVcf()
             return;
     }
     if (leida.demasiadas) {
-        dialogos_.Mensaje(this, CargarTexto(TextoVCardDemasiadas).arg(Cifra(MaxFichasAgenda), Cifra(*cuenta), Cifra(caben)),
-                          Dialogos::Icono::Exclamacion);
+        dialogos_.Mensaje(
+            this, CargarTexto(TextoVCardDemasiadas).arg(Cifra(MaxFichasAgenda), Cifra(*cuenta), Cifra(caben)),
+            Dialogos::Icono::Exclamacion);
         return;
     }
     if (!leida.esVCard || leida.fichas.isEmpty()) {

@@ -466,12 +466,14 @@ std::optional<RegFicha> Ficha(const Tarjeta &t, bool *recortada, bool *quitados)
     return f;
 }
 
-// Physical lines to content lines, each handed to `tomar` (which returns false to stop): a
-// line that begins with a blank or a tab continues the one before; a quoted-printable value
-// that ends in '=' goes on in the next line. Unfolding works on the bytes, so that a fold
-// inside a character joins it again before any charset is decided. Each byte is looked at
-// a bounded number of times, however long a line grows.
-template <class F> bool RecorrerLineas(QByteArrayView datos, F &&tomar)
+// Physical lines to content lines, each handed to `tomar`: a line that begins with a blank or
+// a tab continues the one before; a quoted-printable value that ends in '=' goes on in the
+// next line. `seguir` hears the bytes read before each physical line, so that even one long
+// folded line tells its progress. Either returns false to stop, and then so does this.
+// Unfolding works on the bytes, so that a fold inside a character joins it again before any
+// charset is decided. Each byte is looked at a bounded number of times, however long a line
+// grows.
+template <class F, class G> bool RecorrerLineas(QByteArrayView datos, F &&tomar, G &&seguir)
 {
     QByteArray linea;
     bool hay = false;
@@ -480,6 +482,8 @@ template <class F> bool RecorrerLineas(QByteArrayView datos, F &&tomar)
     bool sigueImprimible = false;
     qsizetype i = 0;
     while (i < datos.size()) {
+        if (!seguir(i))
+            return false;
         qsizetype fin = i;
         while (fin < datos.size() && datos.at(fin) != '\r' && datos.at(fin) != '\n')
             ++fin;
@@ -498,7 +502,7 @@ template <class F> bool RecorrerLineas(QByteArrayView datos, F &&tomar)
         } else if (hay && !fisica.isEmpty() && (fisica.at(0) == ' ' || fisica.at(0) == '\t')) {
             linea += fisica.sliced(1);
         } else {
-            if (hay && !tomar(QByteArrayView(linea), i))
+            if (hay && !tomar(QByteArrayView(linea)))
                 return false;
             linea = fisica.toByteArray();
             hay = true;
@@ -517,7 +521,7 @@ template <class F> bool RecorrerLineas(QByteArrayView datos, F &&tomar)
         }
         sigueImprimible = imprimible && linea.endsWith('=');
     }
-    return !hay || tomar(QByteArrayView(linea), i);
+    return !hay || tomar(QByteArrayView(linea));
 }
 
 } // namespace
@@ -601,7 +605,7 @@ ImportacionVCard ImportarVCard(QByteArrayView datos, int maxFichas,
         t = Tarjeta();
         return true;
     };
-    const bool entero = RecorrerLineas(datos, [&](QByteArrayView linea, qsizetype leidos) {
+    const auto seguir = [&](qsizetype leidos) {
         if (avance && leidos - avisado >= kCadaAviso) {
             avisado = leidos;
             if (!avance(leidos)) {
@@ -609,6 +613,9 @@ ImportacionVCard ImportarVCard(QByteArrayView datos, int maxFichas,
                 return false;
             }
         }
+        return true;
+    };
+    const auto tomar = [&](QByteArrayView linea) {
         const std::optional<Propiedad> p = Partir(linea);
         if (!p)
             return true;
@@ -652,7 +659,8 @@ ImportacionVCard ImportarVCard(QByteArrayView datos, int maxFichas,
             t.largoNotas += t.notas.last().size() + 1;
         }
         return true;
-    });
+    };
+    const bool entero = RecorrerLineas(datos, tomar, seguir);
     // A file cut short after its last BEGIN still gives what it holds.
     if (entero && profundidad > 0)
         terminar();

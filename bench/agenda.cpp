@@ -1,18 +1,22 @@
 // The agenda at 10,000 cards: opening the list and a search that finds nothing, each beside
 // the floor of reading the file once; and saving one card in place (one 691-byte write and
 // its sync). The file stays the same through the runs; preparing it is not timed.
+// The vCard reader on hostile shapes, each at one size and four times it in the same run: a
+// reader that is linear in its input takes about four times as long.
 #include "archivoagenda.h"
 #include "dialogos.h"
 #include "frmrejage.h"
 #include "impresionagenda.h"
 #include "mediana.h"
 #include "variables.h"
+#include "vcard.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -43,6 +47,43 @@ RegFicha Ficha(int k)
     f.Campo(RegFicha::Telefono) = QStringLiteral("6%1").arg(k * 7919 % 100000000, 8, 10, QLatin1Char('0'));
     f.Campo(RegFicha::Notas) = QStringLiteral("Familia de un alumno del grupo %1.\nLlamar por la tarde.").arg(k % 30);
     return f;
+}
+
+// One property line of `bytes` value bytes with no colon anywhere, folded every 75 bytes.
+QByteArray LineaPlegadaSinDosPuntos(qsizetype bytes)
+{
+    QByteArray v = "BEGIN:VCARD\r\nNOTE";
+    v.reserve(bytes + bytes / 74 * 3 + 64);
+    for (qsizetype i = 0; i < bytes; i += 74)
+        v += "\r\n " + QByteArray(std::min<qsizetype>(74, bytes - i), 'x');
+    return v + "\r\nEND:VCARD\r\n";
+}
+
+// `cuantas` cards as a phone exports them.
+QByteArray Tarjetas(int cuantas)
+{
+    QByteArray v;
+    for (int k = 1; k <= cuantas; ++k) {
+        const RegFicha f = Ficha(k);
+        v += ExportarVCard({f});
+    }
+    return v;
+}
+
+// Median time of reading `uno` and of reading `cuatro` (four times as long), and their ratio.
+bool CompararVCard(const char *que, const QByteArray &uno, const QByteArray &cuatro, int repeticiones)
+{
+    const auto leer = [](const QByteArray &datos) {
+        return [&datos] { return ImportarVCard(datos).esVCard; };
+    };
+    const double t1 = MedianaMs(repeticiones, nullptr, leer(uno));
+    const double t4 = MedianaMs(repeticiones, nullptr, leer(cuatro));
+    if (t1 < 0 || t4 < 0)
+        return false;
+    std::printf("importar vCard, %s: %lld bytes %.3f ms; %lld bytes %.3f ms = %.2f veces (lineal: unas 4)\n",
+                que, static_cast<long long>(uno.size()), t1, static_cast<long long>(cuatro.size()), t4,
+                t4 / t1);
+    return true;
 }
 
 bool Escribir(const QString &ruta, const QByteArray &bytes)
@@ -134,5 +175,14 @@ int main(int argc, char *argv[])
     std::printf("guardar una ficha en su sitio (una escritura de %d bytes y su sincronización): %.3f ms "
                 "(objetivo < 1 ms)\n",
                 RegFicha::LongFicha, guardar);
+
+    // Few runs: the slow shapes took seconds each before the reader was made linear.
+    constexpr int kRepeticionesVCard = 5;
+    if (!CompararVCard("una línea plegada sin dos puntos", LineaPlegadaSinDosPuntos(512 * 1024),
+                       LineaPlegadaSinDosPuntos(2048 * 1024), kRepeticionesVCard) ||
+        !CompararVCard("tarjetas de teléfono", Tarjetas(5000), Tarjetas(20000), kRepeticionesVCard)) {
+        std::fprintf(stderr, "falló la lectura de un vCard\n");
+        return 1;
+    }
     return 0;
 }

@@ -1,9 +1,11 @@
 // The agenda's vCard files: what is written byte for byte, what is read from files of other
 // programs (several cards, unknown properties, no N, other alphabets, other encodings, folded
-// lines, files that are no vCard), and cards that come back as they left.
+// lines, files that are no vCard), hostile files read in bounded time and refused past their
+// limits, and cards that come back as they left.
 #include "regficha.h"
 #include "vcard.h"
 
+#include <QElapsedTimer>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -55,6 +57,11 @@ private slots:
     void importar_data();
     void importar();
     void tarjetasSinDatos();
+    void valoresIlegibles();
+    void hostiles_data();
+    void hostiles();
+    void limites();
+    void avanceYCancelar();
     void importarRecortes();
     void noEsVCard_data();
     void noEsVCard();
@@ -130,7 +137,8 @@ void TstAgendaVCard::importar_data()
                 "item1.TEL;TYPE=CELL:+34 611 22 33 44\nitem1.X-ABLabel:móvil\nTEL;TYPE=WORK:91 000 00 00\n"
                 "X-SOCIALPROFILE:https://example.com\nEND:VCARD\n"
                 "\n"
-                "BEGIN:VCARD\nVERSION:3.0\nN:Ruiz;Eva;;;\nADR;TYPE=WORK:Apdo. 7;Edificio B;Calle Mayor\\, 5;Soria;Soria;42001;España\n"
+                "BEGIN:VCARD\nVERSION:3.0\nN:Ruiz;Eva;;;\nADR;TYPE=WORK:Apdo. 7;Edificio B;Calle Mayor\\, "
+                "5;Soria;Soria;42001;España\n"
                 "NOTE:Primera\nNOTE:Segunda\nEND:VCARD\n")
         << QList<RegFicha>{Ficha({{RegFicha::Nombre, QStringLiteral("Luis Alberto")},
                                   {RegFicha::Apellidos, QStringLiteral("García López")},
@@ -138,6 +146,7 @@ void TstAgendaVCard::importar_data()
                            Ficha({{RegFicha::Nombre, QStringLiteral("Eva")},
                                   {RegFicha::Apellidos, QStringLiteral("Ruiz")},
                                   {RegFicha::Calle, QStringLiteral("Calle Mayor, 5")},
+                                  {RegFicha::Piso, QStringLiteral("Edificio B")},
                                   {RegFicha::Localidad, QStringLiteral("Soria")},
                                   {RegFicha::Provincia, QStringLiteral("Soria")},
                                   {RegFicha::CP, QStringLiteral("42001")},
@@ -152,7 +161,37 @@ void TstAgendaVCard::importar_data()
                                   {RegFicha::Piso, QStringLiteral("4º Izda.")},
                                   {RegFicha::Localidad, QStringLiteral("Madrid")},
                                   {RegFicha::CP, QStringLiteral("28013")},
-                                  {RegFicha::Telefono, QStringLiteral("tel:+34-600-000-000")}})}
+                                  {RegFicha::Telefono, QStringLiteral("+34-600-000-000")}})}
+        << false;
+    // The extended address is the floor where it fits and the street part gives none, and
+    // follows the street otherwise; a telephone URI keeps its number and extension.
+    QTest::newRow("versión 4.0: dirección ampliada y teléfono como URI")
+        << Crlf("BEGIN:VCARD\nVERSION:4.0\nN:Gil;Ana;;;\nTEL;VALUE=uri;TYPE=\"voice,cell\":tel:+34-91-555-12-"
+                "34\n"
+                "ADR;TYPE=home:;3º B;Calle Mayor,5;Madrid;;28001;España\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:4.0\nFN:Simon Perreault\nTEL;VALUE=uri:TEL:+1-418-656;ext=102\n"
+                "ADR;LABEL=\"Suite D2-630\":;Suite D2-630;2875 Laurier;Quebec;QC;G1V 2M2;Canada\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:4.0\nN:Ruiz;Eva;;;\nADR:;Bajo;Real,2,1º;Lugo;;;\nEND:VCARD\n")
+        << QList<RegFicha>{Ficha({{RegFicha::Nombre, QStringLiteral("Ana")},
+                                  {RegFicha::Apellidos, QStringLiteral("Gil")},
+                                  {RegFicha::Calle, QStringLiteral("Calle Mayor")},
+                                  {RegFicha::Numero, QStringLiteral("5")},
+                                  {RegFicha::Piso, QStringLiteral("3º B")},
+                                  {RegFicha::Localidad, QStringLiteral("Madrid")},
+                                  {RegFicha::CP, QStringLiteral("28001")},
+                                  {RegFicha::Telefono, QStringLiteral("+34-91-555-12-34")}}),
+                           Ficha({{RegFicha::Nombre, QStringLiteral("Simon Perreault")},
+                                  {RegFicha::Calle, QStringLiteral("2875 Laurier, Suite D2-630")},
+                                  {RegFicha::Localidad, QStringLiteral("Quebec")},
+                                  {RegFicha::Provincia, QStringLiteral("QC")},
+                                  {RegFicha::CP, QStringLiteral("G1V 2M2")},
+                                  {RegFicha::Telefono, QStringLiteral("+1-418-656 ext. 102")}}),
+                           Ficha({{RegFicha::Nombre, QStringLiteral("Eva")},
+                                  {RegFicha::Apellidos, QStringLiteral("Ruiz")},
+                                  {RegFicha::Calle, QStringLiteral("Real, Bajo")},
+                                  {RegFicha::Numero, QStringLiteral("2")},
+                                  {RegFicha::Piso, QStringLiteral("1º")},
+                                  {RegFicha::Localidad, QStringLiteral("Lugo")}})}
         << false;
     QTest::newRow("otros alfabetos")
         << Crlf("BEGIN:VCARD\nVERSION:3.0\nN:Петров;Иван;;;\nFN:Иван Петров\nTEL:+7 495 000\nEND:VCARD\n"
@@ -175,6 +214,30 @@ void TstAgendaVCard::importar_data()
         << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ib\xE1\xF1\x65z;Jos\xE9;;;\r\nEND:VCARD\r\n")
         << QList<RegFicha>{Ficha({{RegFicha::Nombre, QStringLiteral("José")},
                                   {RegFicha::Apellidos, QStringLiteral("Ibáñez")}})}
+        << false;
+    // The charset is decided for each value once its lines are joined: a fold inside a
+    // letter, or one card of another program's file, leaves the other values as they are.
+    QTest::newRow("plegada dentro de una letra")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Mu\xC3\r\n \xB1oz;Jos\xC3\r\n \xA9;;;\r\n"
+                      "NOTE:Tel\xC3\xA9\x66ono de casa\r\nEND:VCARD\r\n")
+        << QList<RegFicha>{Ficha({{RegFicha::Nombre, QStringLiteral("José")},
+                                  {RegFicha::Apellidos, QStringLiteral("Muñoz")},
+                                  {RegFicha::Notas, QStringLiteral("Teléfono de casa")}})}
+        << false;
+    QTest::newRow("dos exportaciones unidas: UTF-8 y Windows-1252")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Mu\xC3\xB1oz;Jos\xC3\xA9;;;\r\nEND:VCARD\r\n"
+                      "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Pe\xF1\x61;\xC1ngel;;;\r\nADR:;;Plaza;Le\xF3n;;;\r\n"
+                      "END:VCARD\r\n"
+                      "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=WINDOWS-1252:Ib\xC3\xA1\xF1\x65z;;;;\r\nEND:"
+                      "VCARD\r\n")
+        << QList<RegFicha>{Ficha({{RegFicha::Nombre, QStringLiteral("José")},
+                                  {RegFicha::Apellidos, QStringLiteral("Muñoz")}}),
+                           Ficha({{RegFicha::Nombre, QStringLiteral("Ángel")},
+                                  {RegFicha::Apellidos, QStringLiteral("Peña")},
+                                  {RegFicha::Calle, QStringLiteral("Plaza")},
+                                  {RegFicha::Localidad, QStringLiteral("León")}}),
+                           // The charset it names is kept, even where UTF-8 would read.
+                           Ficha({{RegFicha::Apellidos, QStringLiteral("IbÃ¡ñez")}})}
         << false;
     QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
     QTest::newRow("en UTF-16")
@@ -208,6 +271,9 @@ void TstAgendaVCard::importar()
     QVERIFY2(r.fichas == fichas, qPrintable(Mostrar(r.fichas)));
     QCOMPARE(r.caracteresQuitados, quitados);
     QCOMPARE(r.recortadas, QList<int>());
+    QCOMPARE(r.ilegibles, 0);
+    // What was read, written by the export and read again, stays where it landed.
+    QVERIFY(ImportarVCard(ExportarVCard(r.fichas)).fichas == r.fichas);
 }
 
 // A card in letters the agenda cannot hold, or with nothing it keeps, is left out and counted,
@@ -221,6 +287,120 @@ void TstAgendaVCard::tarjetasSinDatos()
     QCOMPARE(r.fichas.size(), 1);
     QCOMPARE(r.sinDatos, 2);
     QVERIFY(r.caracteresQuitados);
+}
+
+// Bytes that are neither UTF-8 nor Windows-1252 (the five the code page leaves undefined),
+// or not what the charset a value names allows, are left out and their cards counted.
+void TstAgendaVCard::valoresIlegibles()
+{
+    const ImportacionVCard r =
+        ImportarVCard(QByteArray("BEGIN:VCARD\r\nN:Pe\x81\xF1\x61;Ana;;;\r\nTEL:600\x9D\r\nEND:VCARD\r\n"
+                                 "BEGIN:VCARD\r\nN:Gil;Eva;;;\r\nEND:VCARD\r\n"
+                                 "BEGIN:VCARD\r\nN;CHARSET=UTF-8:Ib\xE1\xF1\x65z;Luis;;;\r\nEND:VCARD\r\n"
+                                 // Only where FN stands for the name does its damage count.
+                                 "BEGIN:VCARD\r\nN:Sanz;Rosa;;;\r\nFN:Rosa \x8F\xFFSanz\r\nEND:VCARD\r\n"));
+    QCOMPARE(r.fichas.size(), 4);
+    QCOMPARE(r.ilegibles, 2);
+    QCOMPARE(r.fichas[0].Campo(RegFicha::Apellidos), QStringLiteral("Peña"));
+    QCOMPARE(r.fichas[0].Campo(RegFicha::Telefono), QStringLiteral("600"));
+    QCOMPARE(r.fichas[2].Campo(RegFicha::Apellidos), QStringLiteral("Ibez"));
+    QVERIFY(!r.caracteresQuitados);
+}
+
+// Shapes that once took time growing with the square of their length, or memory with the
+// number of their pieces: each is read whole, in bounded time, and the card after it is kept
+// (but for the cards nested in a card, which are part of it).
+void TstAgendaVCard::hostiles_data()
+{
+    QTest::addColumn<QByteArray>("datos");
+    QTest::addColumn<int>("fichas");
+    const QByteArray despues = "BEGIN:VCARD\r\nN:Gil;Ana;;;\r\nEND:VCARD\r\n";
+    QByteArray plegada = "BEGIN:VCARD\r\nNOTE";
+    for (int i = 0; i < 8 * 1024 * 1024 / 74; ++i)
+        plegada += "\r\n " + QByteArray(73, 'x');
+    QTest::newRow("línea plegada de 8 MB sin dos puntos") << plegada + "\r\nEND:VCARD\r\n" + despues << 1;
+    QByteArray cabeza = "BEGIN:VCARD\r\nN";
+    for (int i = 0; i < 1024 * 1024; ++i)
+        cabeza += ";X";
+    QTest::newRow("un millón de parámetros") << cabeza + ":Ruiz;Eva;;;\r\nEND:VCARD\r\n" + despues << 2;
+    const QByteArray comas = QByteArray(1024 * 1024, ',').replace(",,", ",a");
+    QTest::newRow("medio millón de nombres y de pisos")
+        << "BEGIN:VCARD\r\nN:" + comas + ";" + comas + ";;;\r\nADR:;" + comas + ";a,b" + comas + ";" + comas +
+               "\r\nEND:VCARD\r\n" + despues
+        << 2;
+    QByteArray notas = "BEGIN:VCARD\r\nN:Gil;Eva;;;\r\n";
+    for (int i = 0; i < 500000; ++i)
+        notas += "NOTE:nota\r\n";
+    QTest::newRow("medio millón de notas") << notas + "END:VCARD\r\n" + despues << 2;
+    QTest::newRow("un millón de tarjetas anidadas")
+        << QByteArray("BEGIN:VCARD\r\n").repeated(1000000) + despues << 0;
+}
+
+void TstAgendaVCard::hostiles()
+{
+    QFETCH(QByteArray, datos);
+    QFETCH(int, fichas);
+    QElapsedTimer reloj;
+    reloj.start();
+    const ImportacionVCard r = ImportarVCard(datos);
+    const qint64 ms = reloj.elapsed();
+    QCOMPARE(r.fichas.size(), fichas);
+    for (const RegFicha &f : r.fichas) {
+        bool recortada = false;
+        f.ABytes(&recortada);
+        QVERIFY(!recortada);
+    }
+    // Linear reading takes a fraction of this; the square of these lengths, minutes.
+    QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
+}
+
+// Past 64 MiB nothing is read; past the cards that may be added, none is given.
+void TstAgendaVCard::limites()
+{
+    const QByteArray tres = QByteArray("BEGIN:VCARD\r\nN:Gil;Ana;;;\r\nEND:VCARD\r\n").repeated(3);
+    ImportacionVCard r = ImportarVCard(tres, 3);
+    QCOMPARE(r.fichas.size(), 3);
+    QVERIFY(!r.demasiadas);
+    r = ImportarVCard(tres + "BEGIN:VCARD\r\nEMAIL:x@example.com\r\nEND:VCARD\r\n", 2);
+    QVERIFY(r.demasiadas);
+    QVERIFY(r.fichas.isEmpty());
+    // Cards without anything to keep do not count toward the limit.
+    r = ImportarVCard("BEGIN:VCARD\r\nEMAIL:x@example.com\r\nEND:VCARD\r\n" + tres, 3);
+    QCOMPARE(r.fichas.size(), 3);
+    QCOMPARE(r.sinDatos, 1);
+
+    QByteArray grande = tres;
+    grande.resize(MaxBytesVCard, ' ');
+    QVERIFY(!ImportarVCard(grande).demasiadoGrande);
+    grande += ' ';
+    r = ImportarVCard(grande);
+    QVERIFY(r.demasiadoGrande);
+    QVERIFY(r.fichas.isEmpty());
+}
+
+// Progress is told as the bytes are read; a stop gives nothing.
+void TstAgendaVCard::avanceYCancelar()
+{
+    const QByteArray datos =
+        QByteArray("BEGIN:VCARD\r\nN:Gil;Ana;;;\r\nNOTE:" + QByteArray(200, 'n') + "\r\nEND:VCARD\r\n")
+            .repeated(5000);
+    QList<qsizetype> avisos;
+    ImportacionVCard r = ImportarVCard(datos, MaxFichasAgenda, [&](qsizetype leidos) {
+        avisos.append(leidos);
+        return true;
+    });
+    QCOMPARE(r.fichas.size(), 5000);
+    QVERIFY(!r.cancelada);
+    QVERIFY(avisos.size() >= 10);
+    QVERIFY(std::is_sorted(avisos.begin(), avisos.end()));
+    QVERIFY(avisos.last() <= datos.size());
+
+    int llamadas = 0;
+    r = ImportarVCard(datos, MaxFichasAgenda, [&](qsizetype) { return ++llamadas < 3; });
+    QCOMPARE(llamadas, 3);
+    QVERIFY(r.cancelada);
+    QVERIFY(r.fichas.isEmpty());
+    QVERIFY(r.recortadas.isEmpty());
 }
 
 void TstAgendaVCard::importarRecortes()
@@ -285,6 +465,10 @@ void TstAgendaVCard::idaYVuelta_data()
         llenas << f;
     }
     QTest::newRow("campos llenos de signos") << llenas;
+    // Only a telephone given as a URI loses its scheme.
+    QTest::newRow("teléfono que empieza por tel:")
+        << QList<RegFicha>{Ficha({{RegFicha::Telefono, QStringLiteral("tel:600 11 22 33")}}),
+                           Ficha({{RegFicha::Telefono, QStringLiteral("TEL:tel:1")}})};
     QTest::newRow("solo la dirección sin calle")
         << QList<RegFicha>{Ficha({{RegFicha::Numero, QStringLiteral("7")}}),
                            Ficha({{RegFicha::Piso, QStringLiteral("bajo")}}),

@@ -14,6 +14,7 @@
 #include "textolimitado.h"
 #include "twips.h"
 #include "variables.h"
+#include "vcard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,11 +24,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -266,6 +269,10 @@ private slots:
     void exportarVCard();
     void importarVCard();
     void importarNoVCard();
+    void importarVCardRechazado_data();
+    void importarVCardRechazado();
+    void importarVCardCodificaciones();
+    void cancelarImportacion();
     void ayudaYAcercaDe();
 };
 
@@ -1045,6 +1052,109 @@ void TstAgendaVentanas::importarNoVCard()
              (QStringList{CargarTexto(TextoNoEsVCard),
                           DescripcionError(ErrorArchivo::NoEncontrado) + QLatin1Char('\r') + CargarTexto(94) +
                               QStringLiteral("  ") + b.entorno.Ruta(QStringLiteral("no-existe.vcf"))}));
+    QCOMPARE(b.Archivo(), Agenda(2));
+}
+
+// Past 64 MiB the file is refused before it is read; an import that would take the agenda
+// past the cards its windows serve is refused whole, saying how many fit. The agenda and the
+// vCard file are sparse: their size is what counts.
+void TstAgendaVentanas::importarVCardRechazado_data()
+{
+    QTest::addColumn<qint64>("tamanoVcf");
+    QTest::addColumn<int>("fichasAgenda");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("más de 64 MiB") << qint64(MaxBytesVCard) + 1 << 2
+                                   << CargarTexto(TextoVCardDemasiadoGrande).arg(64);
+    QTest::newRow("más tarjetas de las que caben")
+        << qint64(0) << MaxFichasAgenda - 1
+        << CargarTexto(TextoVCardDemasiadas)
+               .arg(QStringLiteral("100.000"), QStringLiteral("99.999"), QStringLiteral("1"));
+    QTest::newRow("agenda llena") << qint64(0) << MaxFichasAgenda
+                                  << CargarTexto(TextoVCardDemasiadas)
+                                         .arg(QStringLiteral("100.000"), QStringLiteral("100.000"),
+                                              QStringLiteral("0"));
+}
+
+void TstAgendaVentanas::importarVCardRechazado()
+{
+    QFETCH(qint64, tamanoVcf);
+    QFETCH(int, fichasAgenda);
+    QFETCH(QString, mensaje);
+    Banco b;
+    b.Poner(Agenda(2));
+    QVERIFY(QFile::resize(b.entorno.Ruta(kAgenda), qint64(fichasAgenda) * kLong));
+    b.entorno.Escribir(QStringLiteral("contactos.vcf"),
+                       QByteArray("BEGIN:VCARD\r\nN:Ruiz;Eva;;;\r\nEND:VCARD\r\n").repeated(2));
+    if (tamanoVcf > 0)
+        QVERIFY(QFile::resize(b.entorno.Ruta(QStringLiteral("contactos.vcf")), tamanoVcf));
+    b.dialogos.archivos.enqueue(b.entorno.Ruta(QStringLiteral("contactos.vcf")));
+    QVERIFY(b.Jugar([&](FrmMiBas &w) {
+        w.Accion(QStringLiteral("MenImpVcf"))->trigger();
+        QCOMPARE(w.NumFichaActual(), 1);
+    }));
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{mensaje});
+    QFile agenda(b.entorno.Ruta(kAgenda));
+    QCOMPARE(agenda.size(), qint64(fichasAgenda) * kLong);
+    QVERIFY(agenda.open(QIODevice::ReadOnly));
+    QCOMPARE(agenda.read(2 * kLong), Agenda(2));
+}
+
+// One file joins a phone's UTF-8 export, folded inside a letter, and an old program's
+// Windows-1252 cards: each card keeps its accents, and bytes neither explains are counted.
+void TstAgendaVentanas::importarVCardCodificaciones()
+{
+    Banco b;
+    b.Poner(Agenda(1));
+    b.entorno.Escribir(QStringLiteral("unidas.vcf"),
+                       "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Mu\xC3\xB1oz;Jos\xC3\r\n \xA9;;;\r\nEND:VCARD\r\n"
+                       "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Pe\xF1\x61;\xC1ngel;;;\r\nEND:VCARD\r\n"
+                       "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Le\xF3n\x81;Eva;;;\r\nEND:VCARD\r\n");
+    b.dialogos.archivos.enqueue(b.entorno.Ruta(QStringLiteral("unidas.vcf")));
+    QVERIFY(b.Jugar([&](FrmMiBas &w) {
+        w.Accion(QStringLiteral("MenImpVcf"))->trigger();
+        QCOMPARE(Texto(w, RegFicha::Nombre), QStringLiteral("José"));
+    }));
+    QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(TextoVCardImportado).arg(3) + QLatin1Char('\r') +
+                                                CargarTexto(TextoVCardIlegible).arg(1)});
+    RegFicha jose, angel, eva;
+    jose.Campo(RegFicha::Nombre) = QStringLiteral("José");
+    jose.Campo(RegFicha::Apellidos) = QStringLiteral("Muñoz");
+    angel.Campo(RegFicha::Nombre) = QStringLiteral("Ángel");
+    angel.Campo(RegFicha::Apellidos) = QStringLiteral("Peña");
+    eva.Campo(RegFicha::Nombre) = QStringLiteral("Eva");
+    eva.Campo(RegFicha::Apellidos) = QStringLiteral("León");
+    QCOMPARE(b.Archivo(), Agenda(1) + jose.ABytes() + angel.ABytes() + eva.ABytes());
+}
+
+// A long import shows its progress; Cancelar there leaves the agenda as it was.
+void TstAgendaVentanas::cancelarImportacion()
+{
+    Banco b;
+    b.Poner(Agenda(2));
+    b.entorno.Escribir(QStringLiteral("muchas.vcf"), QByteArray("BEGIN:VCARD\r\nN:Ruiz;Eva;;;\r\nNOTE:" +
+                                                                QByteArray(300, 'n') + "\r\nEND:VCARD\r\n")
+                                                         .repeated(20000));
+    b.dialogos.archivos.enqueue(b.entorno.Ruta(QStringLiteral("muchas.vcf")));
+    QString rotulo;
+    QVERIFY(b.Jugar([&](FrmMiBas &w) {
+        w.PonerEsperaProgreso(0);
+        QTimer cancelar;
+        QObject::connect(&cancelar, &QTimer::timeout, [&] {
+            auto *p = w.findChild<QProgressDialog *>(QStringLiteral("PrgImpVcf"));
+            if (!p || !p->isVisible() || p->value() <= 0)
+                return;
+            rotulo = p->labelText();
+            if (auto *boton = p->findChild<QPushButton *>())
+                QTest::mouseClick(boton, Qt::LeftButton);
+            cancelar.stop();
+        });
+        cancelar.start(1);
+        w.Accion(QStringLiteral("MenImpVcf"))->trigger();
+        QCOMPARE(w.NumFichaActual(), 1);
+        QVERIFY(!w.findChild<QProgressDialog *>());
+    }));
+    QCOMPARE(rotulo, CargarTexto(TextoLeyendoVCard));
+    QCOMPARE(b.dialogos.Mensajes(), QStringList());
     QCOMPARE(b.Archivo(), Agenda(2));
 }
 

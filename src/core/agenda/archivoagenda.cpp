@@ -349,16 +349,19 @@ int GuardarFicha(const QString &carpeta, int k, const RegFicha &ficha, bool *rec
         return ErrorArchivo::RegistroIncorrecto;
     const QByteArray bytes = ficha.ABytes(recortada);
     const QString pendiente = RutaPendiente(carpeta);
-    if (const int e = EscribirPendiente(pendiente, Pendiente(longitud, k, bytes))) {
+    const bool apartada = EscribirPendiente(pendiente, Pendiente(longitud, k, bytes)) == 0;
+    // Without room for it, or in a folder the user may not write in, the save goes on without
+    // the pending card: the write in place needs neither, and refusing it would lose the
+    // user's card for certain where a crash only might tear it.
+    if (!apartada)
         QFile::remove(pendiente);
-        return e;
-    }
     if (const int e = EscribirEn(f, (k - 1) * kLong, bytes)) {
         // Left for RepararAgenda: a whole new card is better than one that may be torn.
         return e;
     }
     // Should this fail, the next repair writes the same card again, which changes nothing.
-    QFile::remove(pendiente);
+    if (apartada)
+        QFile::remove(pendiente);
     return 0;
 }
 

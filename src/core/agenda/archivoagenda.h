@@ -12,6 +12,10 @@
 // is never read, and no save of another card touches it. Every function opens the file, does
 // its work and closes it again. Errors are the program's error numbers (errores.h).
 
+// The most cards an import may bring the agenda to: the list window and every read of the
+// whole file (69 MB at this size) still answer at once.
+constexpr int MaxFichasAgenda = 100000;
+
 QString NombreAgenda();            // "MiBase.Bbb", the one spelling new files get
 QString NombreTemporalAgenda();    // "temporal.Bbb", which the old program left behind
 QString NombrePendienteAgenda();   // "MiBase.pendiente", a card on its way in place
@@ -49,7 +53,10 @@ inline int FichasEn(QByteArrayView datos) { return int(datos.size() / RegFicha::
 // Writes card k (1..count) in place: one 691-byte write at its offset, synced to disk. Nothing
 // else of the file changes. A write that crosses a page can be cut by a crash, half old and
 // half new, so the card is first put aside in "MiBase.pendiente", from which RepararAgenda
-// finishes it. *recortada tells whether a field was cut to its width.
+// finishes it. Where that file cannot be written (a full disk, a folder the user may not
+// write in) the card is written in place all the same: a crash inside that one write can
+// then leave this card torn, and no other. *recortada tells whether a field was cut to its
+// width.
 int GuardarFicha(const QString &carpeta, int k, const RegFicha &ficha, bool *recortada = nullptr);
 
 // Appends a card after the last whole one (taking the place of a partial card, which is no

@@ -563,6 +563,12 @@ constexpr Entrada kCatalogo[] = {
     {720, "tiene texto suelto tras las opciones"},
     {721, "le falta la línea ANSWER"},
     {722, "le falta el texto de la pregunta o de la respuesta correcta"},
+    // Agenda, vCard import limits (760-763).
+    {760, "El archivo es demasiado grande para importarlo: ocupa más de %1 MB."},
+    {761, "El archivo trae más tarjetas de las que caben. La agenda admite %1 fichas y tiene %2: caben %3 más. "
+          "No se ha añadido ninguna."},
+    {762, "Tarjetas con caracteres que no eran UTF-8 ni Windows-1252 y se han omitido: %1."},
+    {763, "Leyendo las tarjetas vCard..."},
 };
 
 constexpr bool Ordenado()

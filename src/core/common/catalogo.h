@@ -141,3 +141,8 @@ constexpr int TextoCarpetaSoloLectura = 643;
 constexpr int TextoNombreCopiaNoValido = 650;
 constexpr int TextoCarpetaEnUso = 651;
 constexpr int TextoPrimeraClave = 652;
+// Agenda, vCard import limits (760-763).
+constexpr int TextoVCardDemasiadoGrande = 760;
+constexpr int TextoVCardDemasiadas = 761;
+constexpr int TextoVCardIlegible = 762;
+constexpr int TextoLeyendoVCard = 763;

@@ -43,6 +43,8 @@ public:
     QAction *Accion(const QString &nombre) const { return acciones_.value(nombre, nullptr); }
     QToolBar *Barra() const { return Toolbar1_; }
     ImpresionAgenda &Impresion() { return impresion_; }
+    // How long an import reads before its progress shows (tests show it at once).
+    void PonerEsperaProgreso(int ms) { esperaProgreso_ = ms; }
 
     // Commands, named as their menu entries.
     void MenNue();
@@ -107,6 +109,7 @@ private:
     int FichaElegida_ = 0;
     bool cerrada_ = false;
     bool colocada_ = false;
+    int esperaProgreso_ = 500;
 
     QHash<QString, QAction *> acciones_;
     QToolBar *Toolbar1_ = nullptr;

@@ -13,9 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -32,6 +35,12 @@ QString CarpetaDocumentos()
 {
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !carpeta.isEmpty() && QFileInfo(carpeta).isDir() ? carpeta : QDir::homePath();
+}
+
+// A count as the user reads it: "100.000".
+QString Cifra(int n)
+{
+    return QLocale(QLocale::Spanish, QLocale::Spain).toString(n);
 }
 
 QString FalloArchivo(int error, const QString &ruta)
@@ -89,6 +98,13 @@ void FrmMiBas::MenImpVcf()
                                               CarpetaDocumentos(), Dialogos::ModoArchivo::Abrir);
     if (!ruta || ruta->isEmpty())
         return;
+    int error = 0;
+    const std::optional<int> cuenta = ContarFichas(v_.CarpetaDatos, &error);
+    if (!cuenta) {
+        FalloLectura(error);
+        return;
+    }
+    const int caben = std::max(0, MaxFichasAgenda - *cuenta);
     ImportacionVCard leida;
     {
         RelojDeArena reloj;
@@ -99,14 +115,44 @@ void FrmMiBas::MenImpVcf()
             dialogos_.Mensaje(this, FalloArchivo(e, *ruta), Dialogos::Icono::Exclamacion);
             return;
         }
-        errno = 0;
-        const QByteArray datos = f.readAll();
-        if (f.error() != QFileDevice::NoError) {
-            const int e = NumeroErrorDesdeArchivo(f, errno);
-            dialogos_.Mensaje(this, FalloArchivo(e, *ruta), Dialogos::Icono::Exclamacion);
+        // Its size is asked first; one byte past the limit is all that is read of a file that
+        // has no size to ask (a pipe) or grows meanwhile.
+        QByteArray datos;
+        if (f.size() <= MaxBytesVCard) {
+            errno = 0;
+            datos = f.read(MaxBytesVCard + 1);
+            if (f.error() != QFileDevice::NoError) {
+                const int e = NumeroErrorDesdeArchivo(f, errno);
+                dialogos_.Mensaje(this, FalloArchivo(e, *ruta), Dialogos::Icono::Exclamacion);
+                return;
+            }
+        }
+        if (f.size() > MaxBytesVCard || datos.size() > MaxBytesVCard) {
+            dialogos_.Mensaje(this, CargarTexto(TextoVCardDemasiadoGrande).arg(MaxBytesVCard / (1024 * 1024)),
+                              Dialogos::Icono::Exclamacion);
             return;
         }
-        leida = ImportarVCard(datos);
+        // Shown only when reading takes a while; Cancelar then leaves the agenda untouched.
+        QProgressDialog progreso(CargarTexto(TextoLeyendoVCard), CargarTexto(8), 0, int(datos.size()), this);
+        progreso.setObjectName(QStringLiteral("PrgImpVcf"));
+        progreso.setWindowTitle(NombreProducto());
+        progreso.setWindowModality(Qt::WindowModal);
+        progreso.setMinimumDuration(esperaProgreso_);
+        progreso.setAutoClose(false);
+        progreso.setAutoReset(false);
+        progreso.setValue(0);
+        leida = ImportarVCard(datos, caben, [&progreso](qsizetype leidos) {
+            progreso.setValue(int(leidos));
+            return !progreso.wasCanceled();
+        });
+        if (progreso.wasCanceled())
+            return;
+    }
+    if (leida.demasiadas) {
+        dialogos_.Mensaje(
+            this, CargarTexto(TextoVCardDemasiadas).arg(Cifra(MaxFichasAgenda), Cifra(*cuenta), Cifra(caben)),
+            Dialogos::Icono::Exclamacion);
+        return;
     }
     if (!leida.esVCard || leida.fichas.isEmpty()) {
         QString aviso = CargarTexto(TextoNoEsVCard);
@@ -116,7 +162,6 @@ void FrmMiBas::MenImpVcf()
         return;
     }
     int primera = 0;
-    int error = 0;
     {
         RelojDeArena reloj;
         error = AnadirFichas(v_.CarpetaDatos, leida.fichas, &primera);
@@ -135,6 +180,8 @@ void FrmMiBas::MenImpVcf()
         aviso += QLatin1Char('\r') +
                  CargarTexto(TextoVCardRecortado).arg(leida.recortadas.size()).arg(numeros.join(QStringLiteral(", ")));
     }
+    if (leida.ilegibles)
+        aviso += QLatin1Char('\r') + CargarTexto(TextoVCardIlegible).arg(leida.ilegibles);
     if (leida.caracteresQuitados)
         aviso += QLatin1Char('\r') + CargarTexto(TextoCaracteresAgenda);
     if (leida.sinDatos)

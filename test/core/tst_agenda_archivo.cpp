@@ -9,7 +9,10 @@
 #include "regpregunta.h"
 #include "win1252.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sched.h>
@@ -125,6 +128,7 @@ class TstAgendaArchivo : public QObject, private CarpetaPrueba {
 
 private slots:
     void init() { QVERIFY(NuevaCarpeta()); }
+    void enlaceFuera();
 
     void bytesDeLaFicha();
     void camposLlenosYCortados_data();
@@ -439,6 +443,27 @@ void TstAgendaArchivo::guardarSinPendiente()
     QCOMPARE(r, 0);
     QCOMPARE(Contenido(kAgenda), kNueva + Ficha(2) + Ficha(3));
     QCOMPARE(Entradas(), QStringList{kAgenda});
+}
+
+void TstAgendaArchivo::enlaceFuera()
+{
+    // An agenda that is a link to a file elsewhere: no card goes through it, whatever the way.
+    QTemporaryDir fuera;
+    QVERIFY(fuera.isValid());
+    const QString ajeno = QDir(fuera.path()).filePath(QStringLiteral("ajeno.Bbb"));
+    {
+        QFile f(ajeno);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(Agenda(2)), qint64(Agenda(2).size()));
+    }
+    QVERIFY(QFile::link(ajeno, Ruta(kAgenda)));
+    QCOMPARE(GuardarFicha(dir_, 1, Nueva()), ErrorArchivo::AccesoRuta);
+    int numero = 0;
+    QVERIFY(AnadirFicha(dir_, Nueva(), &numero) != 0);
+    QFile f(ajeno);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), Agenda(2));
+    QVERIFY(QFileInfo(Ruta(kAgenda)).isSymLink());
 }
 
 void TstAgendaArchivo::guardarFuera_data()

@@ -7,6 +7,7 @@
 #include "win1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 #include <cerrno>
@@ -26,6 +27,9 @@ int Fallo(const QFile &f)
 // Unbuffered: a card is read or written with one call and no more.
 int Abrir(QFile &f, QIODevice::OpenMode modo)
 {
+    // A link in the agenda's place is never written through: its target may be anywhere.
+    if ((modo & QIODevice::WriteOnly) && QFileInfo(f.fileName()).isSymLink())
+        return ErrorArchivo::AccesoRuta;
     errno = 0;
     if (f.open(modo | QIODevice::Unbuffered | QIODevice::ExistingOnly))
         return 0;
@@ -120,6 +124,8 @@ QByteArray Pendiente(qint64 longitud, int k, const QByteArray &ficha)
 int EscribirPendiente(const QString &ruta, const QByteArray &bytes)
 {
     QFile f(ruta);
+    if (QFileInfo(ruta).isSymLink())
+        return ErrorArchivo::AccesoRuta;
     errno = 0;
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return Fallo(f);

@@ -19,31 +19,51 @@ rm -rf "$trabajo"
 mkdir -p "$trabajo/hallazgos"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# fuzzear OBJETIVO: one target on its corpus; its verdict goes to OBJETIVO.resultado.
+# ronda OBJETIVO CORPUS SEGUNDOS REGISTRO [opciones...]: one libFuzzer run; false on a finding.
+ronda() {
+  local objetivo=$1 corpus=$2 tiempo=$3 registro=$4
+  shift 4
+  "$carpeta/test/fuzz/fuzz_$objetivo" -max_total_time="$tiempo" -rss_limit_mb=2048 -timeout=10 "$@" \
+    -print_final_stats=1 -artifact_prefix="$trabajo/hallazgos/$objetivo-" "$corpus" >"$registro" 2>&1
+}
+
+# fuzzear OBJETIVO: one target in two rounds; its verdict goes to OBJETIVO.resultado. Two
+# thirds of the time on the seeds as libFuzzer likes them, small and many executions; the
+# rest on long input alone: left to itself libFuzzer never grows past a few KiB, so one seed
+# made of every seed repeated past 256 KiB, and a limit of 1 MiB, bring long lines, deep
+# nesting and many records.
 fuzzear() {
   local objetivo=$1
-  local corpus="$trabajo/corpus/$objetivo" registro="$trabajo/$objetivo.log"
-  mkdir -p "$corpus"
-  cp -r "$raiz/test/fuzz/semillas/$objetivo"/. "$corpus"/
-  # Left alone, libFuzzer stays under a few KiB for the whole run: one long seed made of every
-  # seed repeated past 256 KiB, and a limit of 1 MiB, bring long lines and many records from
-  # the first execution on.
-  largo="$corpus/largo-generado"
-  find "$raiz/test/fuzz/semillas/$objetivo" -type f -size -64k -exec cat {} + >"$largo.pieza" 2>/dev/null || true
-  if [ -s "$largo.pieza" ]; then
-    : >"$largo"
-    while [ "$(stat -c %s "$largo")" -lt 262144 ]; do cat "$largo.pieza" >>"$largo"; done
+  local corpus="$trabajo/corpus/$objetivo" largos="$trabajo/largos/$objetivo"
+  local cortas=$((segundos * 2 / 3))
+  local largas=$((segundos - cortas))
+  mkdir -p "$corpus" "$largos"
+  find "$raiz/test/fuzz/semillas/$objetivo" -type f -size -64k -exec cp {} "$corpus"/ \;
+  find "$raiz/test/fuzz/semillas/$objetivo" -type f ! -size -64k -exec cp {} "$largos"/ \;
+  local pieza="$largos/.pieza"
+  find "$raiz/test/fuzz/semillas/$objetivo" -type f -size -64k -exec cat {} + >"$pieza" 2>/dev/null || true
+  if [ -s "$pieza" ]; then
+    : >"$largos/largo-generado"
+    while [ "$(stat -c %s "$largos/largo-generado")" -lt 262144 ]; do cat "$pieza" >>"$largos/largo-generado"; done
   fi
-  rm -f "$largo.pieza"
-  if "$carpeta/test/fuzz/fuzz_$objetivo" -max_total_time="$segundos" -rss_limit_mb=2048 -timeout=10 -max_len=1048576 \
-    -print_final_stats=1 -artifact_prefix="$trabajo/hallazgos/$objetivo-" "$corpus" >"$registro" 2>&1; then
-    ejecuciones=$(sed -n 's/^stat::number_of_executed_units: *//p' "$registro")
-    echo "$objetivo: ${ejecuciones:-?} ejecuciones en $segundos s, sin hallazgos" >"$trabajo/$objetivo.resultado"
+  rm -f "$pieza"
+  local hallado=""
+  if ! ronda "$objetivo" "$corpus" "$cortas" "$trabajo/$objetivo.log"; then
+    hallado="$trabajo/$objetivo.log"
+  elif ! ronda "$objetivo" "$largos" "$largas" "$trabajo/$objetivo.largas.log" -max_len=1048576; then
+    hallado="$trabajo/$objetivo.largas.log"
+  fi
+  if [ -z "$hallado" ]; then
+    local e1 e2
+    e1=$(sed -n 's/^stat::number_of_executed_units: *//p' "$trabajo/$objetivo.log")
+    e2=$(sed -n 's/^stat::number_of_executed_units: *//p' "$trabajo/$objetivo.largas.log")
+    echo "$objetivo: ${e1:-?} ejecuciones en $cortas s y ${e2:-?} largas en $largas s, sin hallazgos" \
+      >"$trabajo/$objetivo.resultado"
   else
     {
-      echo "$objetivo: HALLAZGO (registro completo en $registro)"
+      echo "$objetivo: HALLAZGO (registro completo en $hallado)"
       # From the broken property or the sanitizer's report on: what failed, where, and the input.
-      sed -n '/Propiedad incumplida\|ERROR: /,$p' "$registro" | head -n 80 || true
+      sed -n '/Propiedad incumplida\|ERROR: /,$p' "$hallado" | head -n 80 || true
     } >"$trabajo/$objetivo.resultado"
     touch "$trabajo/$objetivo.hallazgo"
   fi

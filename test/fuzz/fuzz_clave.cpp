@@ -62,7 +62,9 @@ void Probar(const QByteArray &enDisco)
 
     const bool hay = HayClave(CarpetaFuzz());
     const EstadoClave conOtra = Comprobar(otra);
-    Exigir(conOtra == (hay ? EstadoClave::Incorrecta : EstadoClave::Ilegible),
+    // An empty file is no password yet; anything else without one is a damaged one.
+    const EstadoClave sinClave = enDisco.isEmpty() ? EstadoClave::SinClave : EstadoClave::Ilegible;
+    Exigir(conOtra == (hay ? EstadoClave::Incorrecta : sinClave),
            "una clave que no es la del archivo se rechaza, o el archivo no tiene clave");
     Exigir(BytesDe(ArchivoClave()) == enDisco, "una clave rechazada no cambia el archivo");
     Exigir(HayClave(CarpetaFuzz()) == hay, "el archivo se lee igual en cada comprobación");

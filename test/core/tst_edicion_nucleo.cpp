@@ -229,7 +229,8 @@ void TstEdicion::tieneComillas_data()
     const char *cajas[] = {"pregunta", "verdadera", "falsa 1", "falsa 2", "falsa 3"};
     for (int c = 0; c < 5; ++c)
         QTest::newRow(cajas[c]) << c << citado << true;
-    QTest::newRow("explicación") << 5 << citado << false;
+    // A replacement the spell-check made in the explanation reaches the same save.
+    QTest::newRow("explicación") << 5 << citado << true;
     QTest::newRow("sin comillas") << 0 << QStringLiteral("Dijo hola") << false;
     QTest::newRow("tipográficas") << 0 << QStringLiteral("Dijo “hola”") << false;
     QTest::newRow("apóstrofos") << 1 << QStringLiteral("Dijo 'hola'") << false;

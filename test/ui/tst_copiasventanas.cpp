@@ -210,7 +210,8 @@ void TstCopiasVentanas::completoLaPrimeraVez()
     b.dialogos.archivos.enqueue(b.Usb());
     b.Orden("MenCopTot");
     QCOMPARE(b.Vistos("archivo"), QStringList{CargarTexto(TextoCarpetaCopias)});
-    QCOMPARE(b.Vistos("mensaje"), QStringList());
+    // Said where it went, and how many.
+    QCOMPARE(b.Vistos("mensaje"), QStringList{CargarTexto(TextoCopiaCompletaHecha).arg(b.Usb()).arg(3)});
     QCOMPARE(b.Vistos("ventana"), QStringList());
     QCOMPARE(Nombres(b.Usb()), (QStringList{QStringLiteral("Geografía de españa.cig"),
                                             QStringLiteral("Grande.cig"), QStringLiteral("Historia.cig")}));
@@ -289,7 +290,10 @@ void TstCopiasVentanas::respuestasDelAviso()
              betaNueva ? CopiaDeTest(Bytes(Llenas(250, 251))) : QByteArray("\"vieja beta\"\r\n"));
     QCOMPARE(Nombres(b.Usb()), (QStringList{QStringLiteral("Alfa.cig"), QStringLiteral("Beta.cig")}));
     QVERIFY(Tomar(b.entorno.Carpeta()) == datos);
-    QCOMPARE(b.Vistos("mensaje"), QStringList());
+    // Only what was copied is counted; nothing copied, nothing said.
+    const int copiados = int(alfaNueva) + int(betaNueva);
+    QCOMPARE(b.Vistos("mensaje"), copiados ? QStringList{CargarTexto(TextoCopiaCompletaHecha).arg(b.Usb()).arg(copiados)}
+                                           : QStringList());
 }
 
 void TstCopiasVentanas::cancelarElProgreso()
@@ -353,7 +357,7 @@ void TstCopiasVentanas::parcialConElTeclado()
     QCOMPARE(b.Vistos("pregunta"), QStringList());
     QCOMPARE(Nombres(b.Usb()), (QStringList{QStringLiteral("Beta.cig"), QStringLiteral("alfa.CIG")}));
     QCOMPARE(b.v.TestActual, QStringLiteral("Beta.prg"));
-    QCOMPARE(b.Vistos("mensaje"), QStringList());
+    QCOMPARE(b.Vistos("mensaje"), QStringList{CargarTexto(TextoCopiaHecha).arg(b.Usb(QStringLiteral("Beta.cig")))});
 }
 
 void TstCopiasVentanas::carpetaQueFalta()
@@ -455,7 +459,7 @@ void TstCopiasVentanas::restaurarSiYNo()
     b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
     b.Orden("MenRes");
     QCOMPARE(b.Vistos("pregunta"), QStringList{pregunta});
-    QCOMPARE(b.Vistos("mensaje"), QStringList());
+    QCOMPARE(b.Vistos("mensaje"), QStringList{CargarTexto(TextoTestRestaurado).arg(QStringLiteral("Uno")).arg(250)});
     // Exactly the backup's 250 questions; the stale marker and failed list gone, the history kept.
     QCOMPARE(b.entorno.Leer(QStringLiteral("Uno.prg")), nuevo);
     QCOMPARE(b.entorno.Leer(QStringLiteral("Rejilla.dio")), filaOtro);
@@ -583,8 +587,10 @@ void TstCopiasVentanas::convertir()
     b.dialogos.archivos.enqueue(ruta);
     b.Orden("MenConv");
     QCOMPARE(b.Vistos("archivo"), QStringList{CargarTexto(210)});
-    QCOMPARE(b.Vistos("mensaje"), QStringList{CargarTexto(222) + QStringLiteral("\r\r") +
-                                              CargarTexto(TextoCamposRecortados).arg(2)});
+    QCOMPARE(b.Vistos("mensaje"),
+             QStringList{CargarTexto(222) + QLatin1Char('\r') +
+                         CargarTexto(TextoTestRestaurado).arg(QStringLiteral("Tema antiguo")).arg(3) +
+                         QStringLiteral("\r\r") + CargarTexto(TextoCamposRecortados).arg(2)});
     const QByteArray test = b.entorno.Leer(QStringLiteral("Tema antiguo.prg"));
     // The cut keeps the field's first 600 bytes: the answer as it was before the extra text.
     QCOMPARE(test, Bytes(Llenas(3)));

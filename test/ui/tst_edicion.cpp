@@ -258,18 +258,26 @@ void TstEdicion::suprimir()
 void TstEdicion::comillasEnTodosLosCaminos_data()
 {
     QTest::addColumn<QString>("camino");
+    QTest::addColumn<bool>("enExplicacion");
     for (const char *c : {"seguir", "retroceder", "primera", "ultima", "insertar", "salvar", "salir", "cerrar"})
-        QTest::newRow(c) << QString::fromLatin1(c);
+        QTest::newRow(c) << QString::fromLatin1(c) << false;
+    // Where the spell-check's replacement leaves it: the explanation, never typed in a box.
+    for (const char *c : {"seguir", "salvar", "cerrar"})
+        QTest::newRow(qPrintable(QStringLiteral("explicación, ") + QLatin1String(c))) << QString::fromLatin1(c) << true;
 }
 
 void TstEdicion::comillasEnTodosLosCaminos()
 {
     QFETCH(QString, camino);
+    QFETCH(bool, enExplicacion);
     Banco b;
     FrmPr &w = b.Editar(QStringLiteral("Mini"), 3);
     b.Boton("CmdSeguir")->click();
     const QByteArray antes = b.entorno.Leer(QStringLiteral("Mini.prg"));
-    b.Caja("TxbRe_1")->setPlainText(QStringLiteral("Dijo \"no\""));
+    if (enExplicacion)
+        b.v.ExplicacionActual = QStringLiteral("Dijo \"no\"");
+    else
+        b.Caja("TxbRe_1")->setPlainText(QStringLiteral("Dijo \"no\""));
     b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
     b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
     if (camino == QLatin1String("seguir"))

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCursor>
 #include <QDialog>
 #include <QApplication>
 #include <QFontMetrics>
@@ -49,6 +50,7 @@ private slots:
     void introPulsaElBotonPorDefecto();
     void focoTrasCadaCaja_data();
     void focoTrasCadaCaja();
+    void flechaMientrasHayCaja();
 };
 
 void TstVentanasComunes::initTestCase()
@@ -321,6 +323,32 @@ void TstVentanasComunes::focoTrasCadaCaja()
     // The keys are back where they were, with no click.
     QTRY_COMPARE(QApplication::activeWindow(), &debajo);
     QTRY_COMPARE(QApplication::focusWidget(), segunda);
+}
+
+void TstVentanasComunes::flechaMientrasHayCaja()
+{
+    // A command that shows a message while it works: the user reads it with the plain pointer,
+    // and the hourglass is back once the box is gone.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Qt::CursorShape mientras = Qt::WaitCursor;
+    QTimer mirar;
+    mirar.setInterval(10);
+    connect(&mirar, &QTimer::timeout, this, [&] {
+        QWidget *abierta = QApplication::activeModalWidget();
+        if (!abierta || !abierta->isVisible())
+            return;
+        mirar.stop();
+        mientras = QGuiApplication::overrideCursor()->shape();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : abierta, Qt::Key_Return);
+    });
+    mirar.start();
+    DialogosQt d;
+    d.Mensaje(nullptr, QStringLiteral("Documento exportado."), Dialogos::Icono::Informacion);
+    QCOMPARE(int(mientras), int(Qt::ArrowCursor));
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(int(QGuiApplication::overrideCursor()->shape()), int(Qt::WaitCursor));
+    QGuiApplication::restoreOverrideCursor();
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(TstVentanasComunes)

@@ -542,6 +542,9 @@ constexpr Entrada kCatalogo[] = {
     {650, "El nombre de la copia, «%1», no sirve para un Test. Escriba otro nombre para el Test restaurado."},
     {651, "La carpeta de datos %1 está en uso: otro Sabelotín la tiene abierta. Ciérrelo antes de abrir otro sobre la misma carpeta."},
     {652, "Todavía no hay contraseña de examinador. Escriba dos veces la que quiera usar."},
+    {653, "Copia guardada en %1 (Tests copiados: %2)."},
+    {654, "Copia guardada en %1"},
+    {655, "Test restaurado: %1, con %2 preguntas."},
     // Moodle interchange, continued (700-729).
     {700, "El archivo XML anida elementos a más de %1 niveles (línea %2): ningún cuestionario de Moodle lo necesita y no se lee."},
     {701, "se omite: es de respuesta múltiple, con varias respuestas que marcar"},

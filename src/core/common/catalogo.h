@@ -141,6 +141,9 @@ constexpr int TextoCarpetaSoloLectura = 643;
 constexpr int TextoNombreCopiaNoValido = 650;
 constexpr int TextoCarpetaEnUso = 651;
 constexpr int TextoPrimeraClave = 652;
+constexpr int TextoCopiaCompletaHecha = 653;
+constexpr int TextoCopiaHecha = 654;
+constexpr int TextoTestRestaurado = 655;
 // Agenda, vCard import limits (760-763).
 constexpr int TextoVCardDemasiadoGrande = 760;
 constexpr int TextoVCardDemasiadas = 761;

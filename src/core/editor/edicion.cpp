@@ -113,7 +113,7 @@ bool PreguntaCambiada(const RegPregunta &guardada, const RegPregunta &pantalla)
 
 bool TieneComillas(const RegPregunta &pantalla)
 {
-    for (int i = 0; i < RegPregunta::NumCampos - 1; ++i) {
+    for (int i = 0; i < RegPregunta::NumCampos; ++i) {
         if (pantalla.Campo(i).contains(QLatin1Char('"')))
             return true;
     }

@@ -16,7 +16,8 @@ constexpr int MaxPreguntasTest = 250;
 // What the screen holds compared with the stored record: each stored field right-trimmed
 // against the screen text taken as it is (trailing blanks typed count as a change).
 bool PreguntaCambiada(const RegPregunta &guardada, const RegPregunta &pantalla);
-// A double quote in any of the five boxes (the explanation is checked by its own window).
+// A double quote in any field: the explanation too, which other ways than its own window
+// (the spell-check's replacement) can change.
 bool TieneComillas(const RegPregunta &pantalla);
 // The record as the screen shows it: every field right-trimmed.
 RegPregunta ParaPantalla(const RegPregunta &guardada);

@@ -15,6 +15,7 @@
 #include "rutas.h"
 #include "variables.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
 
@@ -150,6 +151,7 @@ void OrdenesCopias::MenCopTot()
     progreso.show();
     QWidget *padre = &progreso;
     bool siATodo = false;
+    int copiados = 0;
     for (int i = 0; i < total; ++i) {
         const QString &test = tests.at(i);
         progreso.setLabelText(rotulo(i));
@@ -169,8 +171,15 @@ void OrdenesCopias::MenCopTot()
         }
         if (!EscribirCopia(test, carpeta, true, padre))
             break;
+        ++copiados;
     }
     progreso.setValue(total);
+    progreso.hide();
+    // The teacher is told that it worked, and where it went.
+    if (copiados > 0)
+        dialogos_.Mensaje(ventana_, CargarTexto(TextoCopiaCompletaHecha)
+                                        .arg(QDir::toNativeSeparators(carpeta))
+                                        .arg(copiados));
 }
 
 void OrdenesCopias::MenCopPar()
@@ -193,7 +202,9 @@ void OrdenesCopias::MenCopPar()
                                 Dialogos::Icono::Informacion) != Dialogos::Respuesta::Aceptar)
             return;
     }
-    EscribirCopia(test, carpeta, false, ventana_);
+    if (EscribirCopia(test, carpeta, false, ventana_))
+        dialogos_.Mensaje(ventana_, CargarTexto(TextoCopiaHecha)
+                                        .arg(QDir::toNativeSeparators(RutaEnCarpeta(carpeta, copia))));
 }
 
 bool OrdenesCopias::Restaurar(const QString &ruta, QString test, bool conversion)
@@ -248,15 +259,14 @@ bool OrdenesCopias::Restaurar(const QString &ruta, QString test, bool conversion
         return false;
     }
     v_.TestActual = test;
-    QStringList avisos;
+    // The teacher is told what came back, under which name.
+    const QString restaurado = CargarTexto(TextoTestRestaurado).arg(NombreSinExtension(test)).arg(l.preguntas);
+    QStringList avisos{conversion && !r.fallo ? CargarTexto(222) + QLatin1Char('\r') + restaurado : restaurado};
     if (r.fallo)
         avisos << CargarTexto(TextoResultadosSinBorrar) + QLatin1Char('\r') + Causa(*r.fallo);
-    else if (conversion)
-        avisos << CargarTexto(222);
     if (!l.recortadas.isEmpty())
         avisos << CargarTexto(TextoCamposRecortados).arg(Lista(l.recortadas));
-    if (!avisos.isEmpty())
-        dialogos_.Mensaje(ventana_, avisos.join(QStringLiteral("\r\r")),
+    dialogos_.Mensaje(ventana_, avisos.join(QStringLiteral("\r\r")),
                           r.fallo ? Dialogos::Icono::Exclamacion : Dialogos::Icono::Informacion);
     return true;
 }

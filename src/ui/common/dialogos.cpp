@@ -46,16 +46,25 @@ void AnchoParaTitulo(QDialog *d)
     ReservarAnchoDelTitulo(d, d->layout());
 }
 
-// When a box closes, Qt gives the keys back to the window beneath only if the window manager
-// activates it; some leave no window active, and the user's keys then go nowhere. The window
-// that was active before the box, and its focused control, get them back explicitly.
+// While a box is open it waits for the user: a command's hourglass gives way to the plain
+// pointer. When it closes, Qt gives the keys back to the window beneath only if the window
+// manager activates it; some leave no window active, and the user's keys then go nowhere. The
+// window that was active before the box, and its focused control, get them back explicitly.
 class VueltaDelFoco {
 public:
-    VueltaDelFoco() : ventana_(QApplication::activeWindow()), foco_(QApplication::focusWidget()) {}
+    VueltaDelFoco() : ventana_(QApplication::activeWindow()), foco_(QApplication::focusWidget())
+    {
+        if (QGuiApplication::overrideCursor()) {
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+            flecha_ = true;
+        }
+    }
     VueltaDelFoco(const VueltaDelFoco &) = delete;
     VueltaDelFoco &operator=(const VueltaDelFoco &) = delete;
     ~VueltaDelFoco()
     {
+        if (flecha_)
+            QGuiApplication::restoreOverrideCursor();
         if (!ventana_ || !ventana_->isVisible())
             return;
         // Another modal window still open over it keeps the keys: that one comes back instead.
@@ -71,6 +80,7 @@ public:
 private:
     QPointer<QWidget> ventana_;
     QPointer<QWidget> foco_;
+    bool flecha_ = false;
 };
 
 }  // namespace

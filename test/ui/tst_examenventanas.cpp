@@ -85,6 +85,7 @@ private slots:
     void examenNoEmpieza_data();
     void examenNoEmpieza();
     void cambioDeModo();
+    void escPreguntaAntesDeTerminar();
 };
 
 void TstExamenVentanas::configuracion()
@@ -307,6 +308,52 @@ void TstExamenVentanas::examenAlumnoYTiempo()
     QCOMPARE(r.value(9), QStringLiteral("Tiempo en cada pregunta contestada:  0 , 0"));
 }
 
+void TstExamenVentanas::escPreguntaAntesDeTerminar()
+{
+    Banco b;
+    b.CrearTest(QStringLiteral("Mini.prg"), 3);
+    b.Configurar(3, false);
+    FrmPr &w = b.Abrir();
+    b.v.ModoProfesor = false;
+    bool siguePorEsc = false, siguePorCierre = false;
+    QList<std::optional<Dialogos::Respuesta>> defectos;
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        auto *e = qobject_cast<FrmExa *>(d);
+        if (!e || !MostrarActiva(e))
+            return -1;
+        Pulsar(Qt::Key_B);
+        // A stray Esc: asked, and No (what Enter gives) goes on with the exam.
+        b.dialogos.respuestas.enqueue(Dialogos::Respuesta::No);
+        Pulsar(Qt::Key_Escape);
+        siguePorEsc = e->isVisible() && e->result() == 0;
+        // The close box asks the same; No keeps the window.
+        b.dialogos.respuestas.enqueue(Dialogos::Respuesta::No);
+        e->close();
+        siguePorCierre = e->isVisible();
+        Pulsar(Qt::Key_PageDown);
+        Pulsar(Qt::Key_C);
+        b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
+        e->close();
+        defectos = b.dialogos.defectos;
+        return e->result();
+    });
+    w.Menexa();
+    QVERIFY(siguePorEsc);
+    QVERIFY(siguePorCierre);
+    QStringList preguntas;
+    for (const auto &x : b.dialogos.vistos)
+        if (x.tipo == QLatin1String("pregunta"))
+            preguntas << x.texto;
+    QCOMPARE(preguntas, (QStringList{CargarTexto(TextoTerminarExamen).arg(2),
+                                                CargarTexto(TextoTerminarExamen).arg(2),
+                                                CargarTexto(TextoTerminarExamenUna)}));
+    QCOMPARE(defectos.size(), 3);
+    for (const auto &x : defectos)
+        QCOMPARE(x, std::optional<Dialogos::Respuesta>(Dialogos::Respuesta::No));
+    // Only the answers the student gave count, and the result is written once, at the end.
+    QCOMPARE(LeerResultado(b.v.CarpetaDatos).value(1), QStringLiteral("Nº de preguntas contestadas: 2"));
+}
+
 namespace {
 
 // Pixels of the red the answer boxes wear while they can be used.
@@ -342,7 +389,9 @@ void TstExamenVentanas::repasoCasillasApagadas()
         Pulsar(Qt::Key_B);
         for (int i = 0; i < 4; ++i)
             rojosAntes << PixelesRojos(e->Opcion(i));
-        // Esc ends the exam; the results window is closed and the review stays.
+        // Esc ends the exam once the student says so; the results window is closed and the
+        // review stays.
+        b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
         Pulsar(Qt::Key_Escape);
         for (int i = 0; i < 4; ++i) {
             activas << e->Opcion(i)->isEnabled();

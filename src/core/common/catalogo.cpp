@@ -545,6 +545,8 @@ constexpr Entrada kCatalogo[] = {
     {653, "Copia guardada en %1 (Tests copiados: %2)."},
     {654, "Copia guardada en %1"},
     {655, "Test restaurado: %1, con %2 preguntas."},
+    {656, "¿Terminar el examen? Quedan %1 preguntas sin contestar."},
+    {657, "¿Terminar el examen? Queda 1 pregunta sin contestar."},
     // Moodle interchange, continued (700-729).
     {700, "El archivo XML anida elementos a más de %1 niveles (línea %2): ningún cuestionario de Moodle lo necesita y no se lee."},
     {701, "se omite: es de respuesta múltiple, con varias respuestas que marcar"},

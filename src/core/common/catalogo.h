@@ -144,6 +144,8 @@ constexpr int TextoPrimeraClave = 652;
 constexpr int TextoCopiaCompletaHecha = 653;
 constexpr int TextoCopiaHecha = 654;
 constexpr int TextoTestRestaurado = 655;
+constexpr int TextoTerminarExamen = 656;
+constexpr int TextoTerminarExamenUna = 657;
 // Agenda, vCard import limits (760-763).
 constexpr int TextoVCardDemasiadoGrande = 760;
 constexpr int TextoVCardDemasiadas = 761;

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char kLetras[] = {'A', 'B', 'C', 'D'};
@@ -462,16 +464,50 @@ bool FrmExa::Tecla(QKeyEvent *e)
     return false;
 }
 
+int FrmExa::SinContestar() const
+{
+    int n = 0;
+    for (int k = 1; k <= config_.NumPreguntas; ++k) {
+        if (k == actual_) {
+            n += std::none_of(Opt1_.begin(), Opt1_.end(), [](const QCheckBox *c) { return c->isChecked(); });
+            continue;
+        }
+        const std::optional<RegPregExamen> r = LeerRegistroExamen(v_.CarpetaDatos, k);
+        n += !r || r->Respuesta == ' ';
+    }
+    return n;
+}
+
+bool FrmExa::ConfirmarFin()
+{
+    // A stray Esc or a click on the close box must not hand in the exam: asked first, No
+    // being what Enter gives. The review and an exam already ended go without asking.
+    if (corrigiendo_ || terminado_)
+        return true;
+    const int quedan = SinContestar();
+    const QString texto = quedan == 1 ? CargarTexto(TextoTerminarExamenUna)
+                                      : CargarTexto(TextoTerminarExamen).arg(quedan);
+    return dialogos_.Preguntar(this, texto, Dialogos::Botones::SiNo, Dialogos::Icono::Pregunta,
+                               Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+}
+
 void FrmExa::reject()
 {
-    // Esc is "Fin examen" / "Fin corregir".
+    // Esc is "Fin examen" / "Fin corregir", once the student has said so.
+    if (!ConfirmarFin())
+        return;
     TerminarExamen();
 }
 
 void FrmExa::closeEvent(QCloseEvent *e)
 {
-    if (!corrigiendo_)
+    if (!corrigiendo_) {
+        if (!ConfirmarFin()) {
+            e->ignore();
+            return;
+        }
         TerminarExamen();
+    }
     e->accept();
     QDialog::done(QDialog::Accepted);
 }

@@ -61,6 +61,8 @@ protected:
 
 private:
     bool Tecla(QKeyEvent *e);
+    int SinContestar() const;
+    bool ConfirmarFin();
     void MostrarPregExamen();
     bool GuardarRespuesta();
     void CorregirExamen();

@@ -105,35 +105,77 @@ void TstExamenVentanas::configuracion()
     w.Accion(QStringLiteral("MenOpcExa"))->trigger();
     QCOMPARE(b.entorno.Leer(QStringLiteral("opciones.exa")), anterior);
 
+    // It opens as it was saved last, the saved Tests chosen.
     QStringList mostrados;
+    QStringList elegidos;
+    const auto mirar = [&](FrmOpcExa *o) {
+        mostrados << o->Preguntas()->text() << o->Minutos()->text() << o->Puntos()->text() << o->Resta()->text()
+                  << QString::number(o->findChild<QCheckBox *>(QStringLiteral("ChkRes"))->isChecked());
+        QStringList l;
+        for (QListWidgetItem *i : o->Lista()->selectedItems())
+            l << i->text();
+        l.sort();
+        elegidos << l.join(QLatin1Char('+'));
+    };
+    // Typed as a user types: the box's text chosen whole, then the digits.
+    const auto teclear = [](QAbstractSpinBox *caja, const QString &texto) {
+        caja->setFocus();
+        caja->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+    };
     b.dialogos.ventanas.enqueue([&](QDialog *d) {
         auto *o = qobject_cast<FrmOpcExa *>(d);
-        // Always the minimum values, with the first Test selected.
-        mostrados << o->Preguntas()->text() << o->Minutos()->text() << o->Puntos()->text() << o->Resta()->text();
-        auto *lista = o->Lista();
-        if (lista->selectedItems().size() != 1 || lista->item(0)->text() != QLatin1String("Alfa.prg"))
+        if (!o || !MostrarActiva(o))
             return -1;
+        mirar(o);
+        auto *lista = o->Lista();
         lista->clearSelection();
         d->findChild<QPushButton *>(QStringLiteral("CmdAce"))->click();   // none: text 194, stays
         if (d->result() == QDialog::Accepted)
             return -1;
         for (int i : {2, 0, 1})
             lista->item(i)->setSelected(true);
-        o->Preguntas()->stepBy(24);
-        o->Minutos()->stepBy(29);
-        o->Puntos()->stepBy(9);     // 10 tenths: shown "1"
-        o->Resta()->stepBy(24);
-        mostrados << o->Puntos()->text() << o->Resta()->text();
+        teclear(o->Preguntas(), QStringLiteral("25"));
+        teclear(o->Minutos(), QStringLiteral("30"));
+        teclear(o->Puntos(), QStringLiteral("1"));
+        teclear(o->Resta(), QStringLiteral("0,25"));
+        // Past the range: the digit that would leave it is refused.
+        teclear(o->Preguntas(), QStringLiteral("9999"));
+        mostrados << o->Preguntas()->text();
+        teclear(o->Preguntas(), QStringLiteral("25"));
+        o->findChild<QCheckBox *>(QStringLiteral("ChkRes"))->setChecked(false);
         d->findChild<QPushButton *>(QStringLiteral("CmdAce"))->click();
         return d->result();
     });
     w.Accion(QStringLiteral("configurar"))->trigger();
-    QCOMPARE(mostrados, (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0,1"),
-                                     QStringLiteral("0,01"), QStringLiteral("1"), QStringLiteral("0,25")}));
     QCOMPARE(b.dialogos.Mensajes(), QStringList{CargarTexto(194)});
     // List order, whatever the order of selection; the penalty is written even when off.
     QCOMPARE(b.entorno.Leer(QStringLiteral("opciones.exa")),
              QByteArray("\"25\"\r\n\"30\"\r\n\"1\"\r\n\"0,25\"\r\n0\r\n3\r\n\"Alfa.prg\"\r\n\"Beta.prg\"\r\n\"Gamma.prg\"\r\n"));
+
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        mirar(qobject_cast<FrmOpcExa *>(d));
+        return int(QDialog::Rejected);
+    });
+    w.Accion(QStringLiteral("configurar"))->trigger();
+    QCOMPARE(mostrados, (QStringList{QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("2"), QStringLiteral("1"),
+                                     QStringLiteral("1"), QStringLiteral("99"), QStringLiteral("25"),
+                                     QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("0,25"),
+                                     QStringLiteral("0")}));
+    QCOMPARE(elegidos, (QStringList{QStringLiteral("Beta.prg"), QStringLiteral("Alfa.prg+Beta.prg+Gamma.prg")}));
+
+    // A file that cannot be read, or none: the minimums and the first Test.
+    QFile::remove(b.entorno.Ruta(QStringLiteral("opciones.exa")));
+    mostrados.clear();
+    elegidos.clear();
+    b.dialogos.ventanas.enqueue([&](QDialog *d) {
+        mirar(qobject_cast<FrmOpcExa *>(d));
+        return int(QDialog::Rejected);
+    });
+    w.Accion(QStringLiteral("configurar"))->trigger();
+    QCOMPARE(mostrados, (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0,1"),
+                                     QStringLiteral("0,01"), QStringLiteral("0")}));
+    QCOMPARE(elegidos, QStringList{QStringLiteral("Alfa.prg")});
 }
 
 void TstExamenVentanas::configuracionSinTests()
@@ -150,11 +192,12 @@ void TstExamenVentanas::configuracionPasoAPaso_data()
     // After Page Up, Page Up, Page Down, Ctrl+Up, the wheel up, the wheel down and Down.
     QTest::addColumn<QString>("caja");
     QTest::addColumn<QString>("textos");
-    QTest::newRow("preguntas") << QStringLiteral("Vsc1") << QStringLiteral("2 3 2 3 3 3 2");
-    QTest::newRow("minutos") << QStringLiteral("Vsc2") << QStringLiteral("2 3 2 3 3 3 2");
-    QTest::newRow("puntos") << QStringLiteral("Vsc3") << QStringLiteral("0,2 0,3 0,2 0,3 0,3 0,3 0,2");
+    // A page is ten steps; an arrow one, even with Ctrl; the wheel nothing.
+    QTest::newRow("preguntas") << QStringLiteral("Vsc1") << QStringLiteral("11 21 11 12 12 12 11");
+    QTest::newRow("minutos") << QStringLiteral("Vsc2") << QStringLiteral("11 21 11 12 12 12 11");
+    QTest::newRow("puntos") << QStringLiteral("Vsc3") << QStringLiteral("1,1 2,1 1,1 1,2 1,2 1,2 1,1");
     QTest::newRow("resta") << QStringLiteral("VScroll1")
-                           << QStringLiteral("0,02 0,03 0,02 0,03 0,03 0,03 0,02");
+                           << QStringLiteral("0,11 0,21 0,11 0,12 0,12 0,12 0,11");
 }
 
 void TstExamenVentanas::configuracionPasoAPaso()

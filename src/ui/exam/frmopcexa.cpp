@@ -23,10 +23,13 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
-// A value moves one step at a time, as on the old scroll bars, where a page (a click on the
-// track, Page Up, Page Down) was one step too; the wheel does not turn it by accident.
+// The arrows move a value one step, Page Up and Page Down ten, and digits may be typed; the
+// wheel does not turn it by accident.
 template <class Base> class CajaPasoAPaso : public Base {
 public:
     using Base::Base;
@@ -39,11 +42,15 @@ protected:
             Base::keyPressEvent(e);
             return;
         }
+        if (k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
+            this->stepBy(k == Qt::Key_PageUp ? 10 : -10);
+            e->accept();
+            return;
+        }
         // Without the modifier that would make an arrow go ten steps.
         const auto diez =
             Qt::KeyboardModifiers(this->style()->styleHint(QStyle::SH_SpinBox_StepModifier, nullptr, this));
-        QKeyEvent flecha(e->type(), k == Qt::Key_PageUp || k == Qt::Key_Up ? Qt::Key_Up : Qt::Key_Down,
-                         e->modifiers() & ~diez, QString(), e->isAutoRepeat(), e->count());
+        QKeyEvent flecha(e->type(), k, e->modifiers() & ~diez, QString(), e->isAutoRepeat(), e->count());
         Base::keyPressEvent(&flecha);
         e->setAccepted(flecha.isAccepted());
     }
@@ -59,18 +66,10 @@ public:
     QString textFromValue(double v) const override { return TextoReal(v); }
 };
 
-// Only the arrows change a value, as the old scroll bars did.
-template <class T> void SoloFlechas(T *caja)
+// A held arrow keeps its pace: no acceleration that overshoots the value wanted.
+template <class T> void SinAcelerar(T *caja)
 {
-    auto *texto = caja->template findChild<QLineEdit *>();
     caja->setAccelerated(false);
-    if (!texto)
-        return;
-    texto->setReadOnly(true);
-    QPalette p = texto->palette();
-    p.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
-    p.setColor(QPalette::Text, caja->palette().color(QPalette::Window));
-    texto->setPalette(p);
 }
 
 QGroupBox *Marco(int texto, QWidget *contenido, const char *nombre)
@@ -119,10 +118,10 @@ FrmOpcExa::FrmOpcExa(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
     VScroll1_->setDecimals(2);
     VScroll1_->setRange(0.01, 10);
     VScroll1_->setSingleStep(0.01);
-    SoloFlechas(Vsc1_);
-    SoloFlechas(Vsc2_);
-    SoloFlechas(Vsc3_);
-    SoloFlechas(VScroll1_);
+    SinAcelerar(Vsc1_);
+    SinAcelerar(Vsc2_);
+    SinAcelerar(Vsc3_);
+    SinAcelerar(VScroll1_);
     ChkRes_ = new QCheckBox(CargarTexto(187));
     ChkRes_->setObjectName(QStringLiteral("ChkRes"));
 
@@ -140,8 +139,7 @@ FrmOpcExa::FrmOpcExa(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
     orden.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(tests.begin(), tests.end(), orden);
     FleTem_->addItems(tests);
-    if (FleTem_->count() > 0)
-        FleTem_->setCurrentRow(0);
+    PonerUltimaConfiguracion();
 
     auto *valores = new QGridLayout;
     valores->addWidget(Marco(183, Vsc1_, "FrmeNPre"), 0, 0);
@@ -175,6 +173,34 @@ FrmOpcExa::FrmOpcExa(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
     FleTem_->setFocus();
 }
 
+void FrmOpcExa::PonerUltimaConfiguracion()
+{
+    // What was saved last time is what a teacher most often wants again; the minimums only
+    // when there is nothing to go on.
+    const std::optional<LecturaOpciones> leida = LeerOpciones(carpeta_);
+    const ConfigExamen c = leida ? leida->config : ConfigExamen();
+    Vsc1_->setValue(c.NumPreguntas);
+    Vsc2_->setValue(c.Minutos);
+    Vsc3_->setValue(c.PuntosAcierto);
+    VScroll1_->setValue(c.PuntosFallo);
+    ChkRes_->setChecked(c.RestarPuntos != 0);
+    int primera = -1;
+    for (int i = 0; i < FleTem_->count(); ++i) {
+        const bool elegido = std::any_of(c.Tests.begin(), c.Tests.end(), [&](const QString &t) {
+            return t.compare(FleTem_->item(i)->text(), Qt::CaseInsensitive) == 0;
+        });
+        FleTem_->item(i)->setSelected(elegido);
+        if (elegido && primera < 0)
+            primera = i;
+    }
+    if (primera >= 0) {
+        FleTem_->setCurrentRow(primera, QItemSelectionModel::NoUpdate);
+        FleTem_->scrollToItem(FleTem_->item(primera));
+    } else if (FleTem_->count() > 0) {
+        FleTem_->setCurrentRow(0);
+    }
+}
+
 bool FrmOpcExa::HayTests() const
 {
     return FleTem_->count() > 0;
@@ -197,6 +223,9 @@ ConfigExamen FrmOpcExa::Configuracion() const
 
 void FrmOpcExa::Aceptar()
 {
+    // A number still being typed counts as typed.
+    for (QAbstractSpinBox *caja : std::initializer_list<QAbstractSpinBox *>{Vsc1_, Vsc2_, Vsc3_, VScroll1_})
+        caja->interpretText();
     const ConfigExamen c = Configuracion();
     if (c.Tests.isEmpty()) {
         dialogos_.Mensaje(this, CargarTexto(194));

@@ -35,6 +35,7 @@ signals:
 
 private:
     void Aceptar();
+    void PonerUltimaConfiguracion();
 
     Dialogos &dialogos_;
     QString carpeta_;

@@ -310,8 +310,10 @@ void TstResultadosVentanas::estadisticaPorPregunta()
     b.v.TestActual = QStringLiteral("Mini.loo");
 
     QList<QStringList> filas;
-    QString foco;
-    bool cortada = false;
+    QString foco, pista;
+    bool cortada = false, ultimaIgual = false, cerrada = false;
+    int ensanchada = 0;
+    QSize tamano;
     b.dialogos.ventanas.enqueue([&](QDialog *d) {
         if (!MostrarActiva(d))
             return -1;
@@ -328,8 +330,17 @@ void TstResultadosVentanas::estadisticaPorPregunta()
             filas << fila;
         }
         cortada = grd->visualRect(grd->model()->index(1, 1)).width() < grd->fontMetrics().horizontalAdvance(filas.value(1).value(1));
+        pista = grd->item(1, 1)->toolTip();
+        // A wider window goes to the question, not to the last column.
+        const int antes = grd->columnWidth(1), ultimaAntes = grd->columnWidth(5);
+        d->resize(d->width() + 150, d->height() + 50);
+        QTest::qWait(0);
+        ensanchada = grd->columnWidth(1) - antes;
+        ultimaIgual = grd->columnWidth(5) == ultimaAntes;
+        tamano = d->size();
         // Aceptar on this tab closes the window and opens no chart.
         Pulsar(Qt::Key_Return);
+        cerrada = !d->isVisible();
         return d->isVisible() ? -3 : d->result();
     });
     FrmHis::Mostrar(b.v, b.dialogos, nullptr);
@@ -344,19 +355,27 @@ void TstResultadosVentanas::estadisticaPorPregunta()
     QCOMPARE(filas[1].mid(2), (QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("50"),
                                            QStringLiteral("07/03/2026")}));
     QVERIFY(cortada);
+    QCOMPARE(pista, filas[1][1]);
+    QVERIFY2(ensanchada >= 140, qPrintable(QString::number(ensanchada)));
+    QVERIFY(ultimaIgual);
+    QVERIFY2(cerrada, "Intro en la pestaña no cerró la ventana");
     QCOMPARE(filas[2], (QStringList{QStringLiteral("1"), QStringLiteral("Pregunta 1"), QStringLiteral("2"),
                                     QStringLiteral("0"), QStringLiteral("0"), QString()}));
 
     // Runs recorded before the history existed: the tab says why it is empty.
     b.entorno.Escribir(QStringLiteral("Mini.pst"), "basura");
     QString aviso;
+    QSize otraVez;
     b.dialogos.ventanas.enqueue([&](QDialog *d) {
         if (auto *l = d->findChild<QLabel *>(QStringLiteral("LblSinPreguntas")))
             aviso = l->text();
+        otraVez = d->size();
         return int(QDialog::Rejected);
     });
     FrmHis::Mostrar(b.v, b.dialogos, nullptr);
     QCOMPARE(aviso, CargarTexto(TextoSinRespuestasPorPregunta));
+    // The size the user gave it comes back.
+    QCOMPARE(otraVez, tamano);
 }
 
 QTEST_MAIN(TstResultadosVentanas)

@@ -122,7 +122,9 @@ FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas
                       grdPreguntas_->columnWidth(3) + grdPreguntas_->columnWidth(4) +
                       grdPreguntas_->columnWidth(5);
     grdPreguntas_->setColumnWidth(1, std::max(Twips(1500, this), std::max(anchoRejilla, total) - otras));
-    grdPreguntas_->horizontalHeader()->setStretchLastSection(true);
+    // A wider window widens the question, the one column that needs the room.
+    grdPreguntas_->horizontalHeader()->setStretchLastSection(false);
+    grdPreguntas_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     if (grdPreguntas_->rowCount() > 0)
         grdPreguntas_->selectRow(0);
     auto *hojaPreguntas = new QWidget;
@@ -145,9 +147,16 @@ FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas
     aceptar->setDefault(true);
     botones->addButton(CargarTexto(8), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CmdCancelar"));
     auto *l = new QVBoxLayout(this);
-    TamanoFijo(this);
     l->addWidget(pestanas_);
     l->addWidget(botones);
+    // Resizable, so that questions that begin alike can be told apart; no smaller than its
+    // contents, and the size the user gave it is kept for the next opening.
+    setSizeGripEnabled(true);
+    setMinimumSize(sizeHint());
+    // Made default again now that it is in the window: only then does the window remember it,
+    // and Enter still presses it after the focus has passed over another button.
+    aceptar->setDefault(false);
+    aceptar->setDefault(true);
 
     connect(botones, &QDialogButtonBox::accepted, this, &FrmHis::Aceptar);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -163,9 +172,23 @@ FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas
     // Centred across the screen, a little above the middle.
     if (const QScreen *s = screen()) {
         adjustSize();
+        if (TamanoGuardado().isValid())
+            resize(TamanoGuardado().expandedTo(minimumSize()).boundedTo(s->availableGeometry().size()));
         const QRect r = s->availableGeometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2 - Twips(200, this));
     }
+}
+
+QSize &FrmHis::TamanoGuardado()
+{
+    static QSize tamano;
+    return tamano;
+}
+
+void FrmHis::done(int r)
+{
+    TamanoGuardado() = size();
+    QDialog::done(r);
 }
 
 void FrmHis::Aceptar()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSize>
 #include <QStringList>
 #include <vector>
 
@@ -33,8 +34,12 @@ public:
     QTableWidget *RejillaPreguntas() const { return grdPreguntas_; }
     QTabWidget *Pestanas() const { return pestanas_; }
 
+    void done(int r) override;
+
 private:
     void Aceptar();
+    // The size the user last gave the window in this session (invalid before the first).
+    static QSize &TamanoGuardado();
 
     Variables &v_;
     Dialogos &dialogos_;

@@ -43,8 +43,12 @@ fuzzear() {
   local pieza="$largos/.pieza"
   find "$raiz/test/fuzz/semillas/$objetivo" -type f -size -64k -exec cat {} + >"$pieza" 2>/dev/null || true
   if [ -s "$pieza" ]; then
-    : >"$largos/largo-generado"
-    while [ "$(stat -c %s "$largos/largo-generado")" -lt 262144 ]; do cat "$pieza" >>"$largos/largo-generado"; done
+    # Doubled each time: a seed of a few bytes needs no more than a score of rounds.
+    local largo="$largos/largo-generado"
+    cp "$pieza" "$largo"
+    while [ "$(stat -c %s "$largo")" -lt 262144 ]; do
+      cat "$largo" "$largo" >"$largo.doble" && mv "$largo.doble" "$largo"
+    done
   fi
   rm -f "$pieza"
   local hallado=""

@@ -4,7 +4,9 @@
 #include "catalogo.h"
 #include "dialogosguion.h"
 #include "entornoprueba.h"
+#include "examen.h"
 #include "frmayuda.h"
+#include "frmexa.h"
 #include "frmpr.h"
 #include "temasayuda.h"
 #include "historialpreguntas.h"
@@ -178,18 +180,36 @@ void TstPanel::modoAlumnoYCarpetasRaras()
     QVERIFY(!p->isHidden());
     QCOMPARE(b.dialogos.Mensajes().last(), CargarTexto(33) + QStringLiteral(" Tema 008.prg"));
 
-    // Student mode takes exams only: the list stays, no command of it is offered, and
-    // Enter starts nothing.
+    // Student mode takes exams only: the list stays, the panel says so, the exam is its one
+    // button and Enter starts it.
+    ConfigExamen c;
+    c.Tests = {QStringLiteral("Tema 009.prg")};
+    QVERIFY(!GuardarOpciones(b.entorno.Carpeta(), c));
     w.CambiarModo();
     QVERIFY(!b.v.ModoProfesor);
     QVERIFY(!p->isHidden());
     for (QPushButton *boton : p->findChildren<QPushButton *>())
-        QVERIFY2(boton->isHidden(), qPrintable(boton->objectName()));
+        QVERIFY2(boton->isHidden() == (boton->objectName() != QLatin1String("CmdPanelExamen")),
+                 qPrintable(boton->objectName()));
+    QVERIFY(!b.Hijo<QLabel>("LblAlumno")->isHidden());
+    QVERIFY(b.Hijo<QPushButton>("CmdPanelExamen")->isEnabled());
+    int examenes = 0;
+    const auto contarExamen = [&](QDialog *d) {
+        examenes += qobject_cast<FrmExa *>(d) != nullptr;
+        return int(QDialog::Rejected);
+    };
+    b.dialogos.ventanas.enqueue(contarExamen);
     p->Elegir(QStringLiteral("Tema 009.prg"));
     p->Tabla()->setFocus();
     Pulsar(Qt::Key_Return);
+    QCOMPARE(examenes, 1);
     QCOMPARE(w.Estado(), 0);
+    b.dialogos.ventanas.enqueue(contarExamen);
+    b.Hijo<QPushButton>("CmdPanelExamen")->click();
+    QCOMPARE(examenes, 2);
     w.CambiarModo();
+    QVERIFY(b.Hijo<QPushButton>("CmdPanelExamen")->isHidden());
+    QVERIFY(b.Hijo<QLabel>("LblAlumno")->isHidden());
     QVERIFY(!b.Hijo<QPushButton>("CmdPanelEditar")->isHidden());
     QVERIFY(!b.Hijo<QPushButton>("CmdPanelPracticar")->isHidden());
 }

@@ -146,6 +146,8 @@ constexpr int TextoCopiaHecha = 654;
 constexpr int TextoTestRestaurado = 655;
 constexpr int TextoTerminarExamen = 656;
 constexpr int TextoTerminarExamenUna = 657;
+constexpr int TextoPanelExamen = 658;
+constexpr int TextoPanelSoloExamen = 659;
 // Agenda, vCard import limits (760-763).
 constexpr int TextoVCardDemasiadoGrande = 760;
 constexpr int TextoVCardDemasiadas = 761;

@@ -24,7 +24,8 @@ void FrmPr::CrearPanel()
     panel_ = new PanelEstudio(v_, area_);
     // Each button does what a menu command does, and only while that command is on.
     panel_->PonerPermiso([this](PanelEstudio::Orden orden) {
-        static const char *const kOrdenes[] = {"MenSes", "MenConSes", "MenRepFal", "MenSes", "MenModPre", "MenHis"};
+        static const char *const kOrdenes[] = {"MenSes",    "MenConSes", "MenRepFal", "MenSes",
+                                               "MenModPre", "MenHis",    "menexa"};
         return Accion(QString::fromLatin1(kOrdenes[size_t(orden)]))->isEnabled();
     });
     AplicarApariencia(apariencia_);
@@ -58,6 +59,11 @@ void FrmPr::OrdenPanel(int orden, const QString &test)
 {
     if (Estado() != Inactivo)
         return;
+    if (static_cast<PanelEstudio::Orden>(orden) == PanelEstudio::Orden::Examen) {
+        Menexa();
+        RefrescarPanel();
+        return;
+    }
     // Deleted while the panel showed it: a message, never a command on a missing file.
     if (!ArchivoTest(sesion_.RutaTest(test)).Existe()) {
         dialogos_.Mensaje(this, CargarTexto(33) + QLatin1Char(' ') + test);
@@ -99,6 +105,8 @@ void FrmPr::OrdenPanel(int orden, const QString &test)
         v_.TestActual = NombreSinExtension(test) + QStringLiteral(".loo");
         FrmHis::Mostrar(v_, dialogos_, this);
         RefrescarPanel();
+        break;
+    case PanelEstudio::Orden::Examen:
         break;
     }
 }

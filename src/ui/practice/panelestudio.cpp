@@ -283,15 +283,17 @@ PanelEstudio::PanelEstudio(const Variables &v, QWidget *padre) : QWidget(padre),
     GrdPanel_->setItemDelegateForColumn(ModeloPanel::ColPct, new BarraPct(GrdPanel_));
     GrdPanel_->installEventFilter(this);
     LblPanel_->setBuddy(GrdPanel_);
-    connect(GrdPanel_, &QTableView::doubleClicked, this, [this] { Pedir(Orden::Practicar); });
+    connect(GrdPanel_, &QTableView::doubleClicked, this,
+            [this] { Pedir(SoloExamen() ? Orden::Examen : Orden::Practicar); });
 
-    static const std::array<std::pair<const char *, int>, 6> kBotones{{
+    static const std::array<std::pair<const char *, int>, 7> kBotones{{
         {"CmdPanelPracticar", TextoPanelPracticar},
         {"CmdPanelContinuar", TextoPanelContinuar},
         {"CmdPanelRepasar", TextoPanelRepasar},
         {"CmdPanelDebiles", TextoPanelDebiles},
         {"CmdPanelEditar", TextoPanelEditar},
         {"CmdPanelEstadistica", TextoPanelEstadistica},
+        {"CmdPanelExamen", TextoPanelExamen},
     }};
     auto *fila = new QHBoxLayout;
     for (size_t i = 0; i < kBotones.size(); ++i) {
@@ -305,9 +307,16 @@ PanelEstudio::PanelEstudio(const Variables &v, QWidget *padre) : QWidget(padre),
     }
     fila->addStretch();
 
+    // Student mode: what the student may do, said where the commands would be.
+    LblAlumno_ = new QLabel(CargarTexto(TextoPanelSoloExamen), this);
+    LblAlumno_->setObjectName(QStringLiteral("LblAlumno"));
+    LblAlumno_->setWordWrap(true);
+    LblAlumno_->hide();
+
     auto *caja = new QVBoxLayout(this);
     caja->addWidget(LblPanel_);
     caja->addWidget(GrdPanel_, 1);
+    caja->addWidget(LblAlumno_);
     caja->addLayout(fila);
     setTabOrder(GrdPanel_, botones_.front());
     connect(GrdPanel_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -341,9 +350,18 @@ void PanelEstudio::Actualizar()
     Elegir(elegido);
     if (!GrdPanel_->currentIndex().isValid() && modelo_->rowCount() > 0)
         GrdPanel_->selectRow(0);
-    for (size_t i = 0; i < botones_.size(); ++i)
-        botones_[i]->setVisible(Permitido(static_cast<Orden>(i)));
+    const bool soloExamen = SoloExamen();
+    for (size_t i = 0; i < botones_.size(); ++i) {
+        const auto orden = static_cast<Orden>(i);
+        botones_[i]->setVisible(orden == Orden::Examen ? soloExamen : Permitido(orden));
+    }
+    LblAlumno_->setVisible(soloExamen);
     ActualizarBotones();
+}
+
+bool PanelEstudio::SoloExamen() const
+{
+    return permitido_ && !Permitido(Orden::Practicar) && Permitido(Orden::Examen);
 }
 
 void PanelEstudio::AplicarLetra(const QFont &letra, const QColor &texto)
@@ -398,6 +416,8 @@ void PanelEstudio::ActualizarBotones()
     const FilaPanel *f = hay ? &modelo_->Filas()[i.row()] : nullptr;
     for (QPushButton *b : botones_)
         b->setEnabled(hay);
+    // The exam draws from the Tests of its configuration, whatever the list shows.
+    botones_[size_t(Orden::Examen)]->setEnabled(true);
     if (!f)
         return;
     botones_[size_t(Orden::Practicar)]->setEnabled(f->preguntas > 0);
@@ -413,6 +433,11 @@ bool PanelEstudio::Permitido(Orden orden) const
 
 void PanelEstudio::Pedir(Orden orden)
 {
+    if (orden == Orden::Examen) {
+        if (SoloExamen())
+            emit Pedido(orden, QString());
+        return;
+    }
     const QString test = TestElegido();
     if (test.isEmpty() || !Permitido(orden) || !botones_[size_t(orden)]->isEnabled())
         return;
@@ -442,7 +467,7 @@ bool PanelEstudio::eventFilter(QObject *o, QEvent *e)
     if (o == GrdPanel_ && e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-            Pedir(Orden::Practicar);
+            Pedir(SoloExamen() ? Orden::Examen : Orden::Practicar);
             return true;
         }
         // A table's Home and End go along the row; in a list of Tests they go to the first

@@ -67,7 +67,7 @@ private:
 class PanelEstudio : public QWidget {
     Q_OBJECT
 public:
-    enum class Orden { Practicar, Continuar, Repasar, Debiles, Editar, Estadistica };
+    enum class Orden { Practicar, Continuar, Repasar, Debiles, Editar, Estadistica, Examen };
 
     PanelEstudio(const Variables &v, QWidget *padre);
     // Reads the folder again and keeps the Test that was chosen, if it is still there.
@@ -77,8 +77,9 @@ public:
     // The letter and text colour chosen for the question boxes, so that a reader who needs
     // larger type finds it here too. Underline and strike-out stay with the question boxes.
     void AplicarLetra(const QFont &letra, const QColor &texto);
-    // Which commands the window allows now (student mode allows none of them): the others
-    // are not offered, and Enter does nothing. Everything is allowed until this is set.
+    // Which commands the window allows now: the others are not offered. The exam is offered
+    // only where practice is not (student mode), and then Enter starts it. Everything is
+    // allowed until this is set.
     void PonerPermiso(std::function<bool(Orden)> permitido) { permitido_ = std::move(permitido); }
     ModeloPanel *Modelo() const { return modelo_; }
     QTableView *Tabla() const { return GrdPanel_; }
@@ -100,6 +101,9 @@ private:
     ModeloPanel *modelo_ = nullptr;
     QLabel *LblPanel_ = nullptr;
     QTableView *GrdPanel_ = nullptr;
-    std::array<QPushButton *, 6> botones_{};
+    bool SoloExamen() const;
+
+    QLabel *LblAlumno_ = nullptr;
+    std::array<QPushButton *, 7> botones_{};
     std::function<bool(Orden)> permitido_;
 };

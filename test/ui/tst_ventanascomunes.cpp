@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -33,6 +34,27 @@ bool Mostrar(QDialog *d)
 {
     d->show();
     return QTest::qWaitForWindowActive(d);
+}
+
+// Once a modal box other than `salvo` opens, runs `mirar` on it and sends `tecla` to its
+// focused control, as the user's key press travels. The timer lives as long as the result.
+std::unique_ptr<QTimer> AlAbrirseUnaCaja(Qt::Key tecla, const std::function<void(QWidget *)> &mirar = {},
+                                         const QWidget *salvo = nullptr)
+{
+    auto t = std::make_unique<QTimer>();
+    t->setInterval(10);
+    QTimer *crudo = t.get();
+    QObject::connect(crudo, &QTimer::timeout, crudo, [crudo, tecla, mirar, salvo] {
+        QWidget *abierta = QApplication::activeModalWidget();
+        if (!abierta || abierta == salvo || !abierta->isVisible())
+            return;
+        crudo->stop();
+        if (mirar)
+            mirar(abierta);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : abierta, tecla);
+    });
+    t->start();
+    return t;
 }
 
 }  // namespace
@@ -246,17 +268,7 @@ void TstVentanasComunes::introPulsaElBotonPorDefecto()
     QFETCH(int, defecto);
     QFETCH(int, respuesta);
     // Enter goes to the box's focused button, as a user's key press does.
-    QTimer pulsar;
-    pulsar.setInterval(10);
-    connect(&pulsar, &QTimer::timeout, this, [&] {
-        QWidget *abierta = QApplication::activeModalWidget();
-        if (!abierta || !abierta->isVisible())
-            return;
-        pulsar.stop();
-        QWidget *foco = QApplication::focusWidget() ? QApplication::focusWidget() : abierta;
-        QTest::keyClick(foco, Qt::Key_Return);
-    });
-    pulsar.start();
+    const auto pulsar = AlAbrirseUnaCaja(Qt::Key_Return);
     DialogosQt d;
     const std::optional<Dialogos::Respuesta> pedido =
         defecto < 0 ? std::nullopt : std::optional<Dialogos::Respuesta>(Dialogos::Respuesta(defecto));
@@ -289,16 +301,7 @@ void TstVentanasComunes::focoTrasCadaCaja()
     segunda->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), segunda);
 
-    QTimer pulsar;
-    pulsar.setInterval(10);
-    connect(&pulsar, &QTimer::timeout, this, [&] {
-        QWidget *abierta = QApplication::activeModalWidget();
-        if (!abierta || abierta == &debajo || !abierta->isVisible())
-            return;
-        pulsar.stop();
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : abierta, Qt::Key_Escape);
-    });
-    pulsar.start();
+    const auto pulsar = AlAbrirseUnaCaja(Qt::Key_Escape, {}, &debajo);
     DialogosQt d;
     switch (caja) {
     case 0:
@@ -331,17 +334,8 @@ void TstVentanasComunes::flechaMientrasHayCaja()
     // and the hourglass is back once the box is gone.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     Qt::CursorShape mientras = Qt::WaitCursor;
-    QTimer mirar;
-    mirar.setInterval(10);
-    connect(&mirar, &QTimer::timeout, this, [&] {
-        QWidget *abierta = QApplication::activeModalWidget();
-        if (!abierta || !abierta->isVisible())
-            return;
-        mirar.stop();
-        mientras = QGuiApplication::overrideCursor()->shape();
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : abierta, Qt::Key_Return);
-    });
-    mirar.start();
+    const auto pulsar =
+        AlAbrirseUnaCaja(Qt::Key_Return, [&](QWidget *) { mientras = QGuiApplication::overrideCursor()->shape(); });
     DialogosQt d;
     d.Mensaje(nullptr, QStringLiteral("Documento exportado."), Dialogos::Icono::Informacion);
     QCOMPARE(int(mientras), int(Qt::ArrowCursor));

@@ -15,8 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -89,37 +87,6 @@ QByteArray Pendiente(qint64 longitud, int k, const QByteArray &ficha)
     return b;
 }
 
-// Runs `operacion` in a child that may not write in `carpeta` but may write in its file
-// `archivo`. Root writes through permissions: for root, a read-only bind mount of the folder
-// with the file bound over itself, which takes the folder's read-only mark until remounted.
-// kSinLimite when that cannot be arranged.
-int EnCarpetaDeSoloLectura(const QString &carpeta, const QString &archivo,
-                           const std::function<int()> &operacion)
-{
-    const pid_t hijo = fork();
-    if (hijo < 0)
-        return -1;
-    if (hijo == 0) {
-        const QByteArray c = QFile::encodeName(carpeta);
-        const QByteArray a = QFile::encodeName(archivo);
-        if (::geteuid() == 0) {
-            if (::unshare(CLONE_NEWNS) != 0 ||
-                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount(c.constData(), c.constData(), nullptr, MS_BIND, nullptr) != 0 ||
-                ::mount(nullptr, c.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0 ||
-                ::mount(a.constData(), a.constData(), nullptr, MS_BIND, nullptr) != 0 ||
-                ::mount(nullptr, a.constData(), nullptr, MS_BIND | MS_REMOUNT, nullptr) != 0)
-                _exit(kSinLimite);
-        } else if (!QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner)) {
-            _exit(kSinLimite);
-        }
-        _exit(operacion() & 0xFF);
-    }
-    int estado = 0;
-    const bool bien = waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado);
-    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return bien ? WEXITSTATUS(estado) : -1;
-}
 
 } // namespace
 
@@ -437,7 +404,7 @@ void TstAgendaArchivo::guardarSinPendiente()
     QVERIFY(Escribir(kAgenda, Agenda(3)));
     const auto guardar = [&] { return GuardarFicha(dir_, 1, Nueva()); };
     const int r =
-        soloLectura ? EnCarpetaDeSoloLectura(dir_, Ruta(kAgenda), guardar) : ConLimite(kLong, guardar);
+        soloLectura ? EnSoloLectura(dir_, guardar, Ruta(kAgenda)) : ConLimite(kLong, guardar);
     if (r == kSinLimite)
         QSKIP("no se puede preparar la carpeta o el límite");
     QCOMPARE(r, 0);

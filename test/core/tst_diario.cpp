@@ -9,8 +9,6 @@
 #include <QLocale>
 #include <QTest>
 
-#include <sched.h>
-#include <sys/mount.h>
 
 namespace {
 
@@ -33,30 +31,6 @@ QByteArray VeinteAnos(const QDate &desde, int dias)
     return d;
 }
 
-// Runs `operacion` in a child that sees `carpeta` read-only (a read-only bind mount when
-// running as root, who writes through permissions). kSinLimite when that cannot be arranged.
-int EnSoloLectura(const QString &carpeta, const std::function<int()> &operacion)
-{
-    const pid_t hijo = fork();
-    if (hijo < 0)
-        return -1;
-    if (hijo == 0) {
-        const QByteArray c = QFile::encodeName(carpeta);
-        if (::geteuid() == 0) {
-            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount(c.constData(), c.constData(), nullptr, MS_BIND, nullptr) != 0 ||
-                ::mount(nullptr, c.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-                _exit(kSinLimite);
-        } else if (!QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner)) {
-            _exit(kSinLimite);
-        }
-        _exit(operacion() & 0xFF);
-    }
-    int estado = 0;
-    const bool bien = waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado);
-    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return bien ? WEXITSTATUS(estado) : -1;
-}
 
 } // namespace
 

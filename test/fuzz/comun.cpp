@@ -1,5 +1,7 @@
 #include "comun.h"
 
+#include "win1252.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +91,14 @@ bool CabeEnDisco(const RegPregunta &r)
             return false;
     }
     return true;
+}
+
+void ExigirCamposImportables(const RegPregunta &r)
+{
+    for (int c = 0; c < RegPregunta::NumCampos; ++c) {
+        Exigir(LongitudEnDisco(r.Campo(c)) <= RegPregunta::LongCampo, "cada campo cabe en 600 bytes");
+        Exigir(PrimerNoWin1252(r.Campo(c)) < 0, "solo caracteres de Windows-1252");
+    }
 }
 
 QString Diferencia(const RegPregunta &a, const RegPregunta &b)

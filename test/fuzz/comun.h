@@ -36,5 +36,8 @@ QString Describir(const QStringList &campos);
 // A foreign file may hold lone line feeds, which the program stores as CR LF: such a field
 // can need more than its 600 bytes, and the writer cuts it.
 bool CabeEnDisco(const RegPregunta &r);
+// Every field of an imported question as a Test can hold it: within its 600 bytes on disk,
+// and in Windows-1252. Fails the input otherwise.
+void ExigirCamposImportables(const RegPregunta &r);
 // The first field in which two records differ, for a failure message.
 QString Diferencia(const RegPregunta &a, const RegPregunta &b);

@@ -24,10 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Exigir(l.preguntas.size() <= MaxPreguntasTest, "nunca más de un Test lleno");
     QList<RegPregunta> registros;
     for (const Importable &i : l.preguntas) {
-        for (int c = 0; c < RegPregunta::NumCampos; ++c) {
-            Exigir(LongitudEnDisco(i.registro.Campo(c)) <= RegPregunta::LongCampo, "cada campo cabe en 600 bytes");
-            Exigir(PrimerNoWin1252(i.registro.Campo(c)) < 0, "solo caracteres de Windows-1252");
-        }
+        ExigirCamposImportables(i.registro);
         registros.append(i.registro);
     }
     QList<int> omitidas;

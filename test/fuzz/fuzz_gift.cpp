@@ -25,11 +25,9 @@ void Comprobar(const LecturaMoodle &l, int enDestino)
         const RegPregunta &r = i.registro;
         Exigir(!r.Pregunta.isEmpty() && !r.Verdadera.isEmpty() && !r.Falsa1.isEmpty(),
                "pregunta, verdadera y una falsa");
-        for (int c = 0; c < RegPregunta::NumCampos; ++c) {
-            Exigir(LongitudEnDisco(r.Campo(c)) <= RegPregunta::LongCampo, "cada campo cabe en 600 bytes");
-            Exigir(PrimerNoWin1252(r.Campo(c)) < 0, "solo caracteres de Windows-1252");
+        ExigirCamposImportables(r);
+        for (int c = 0; c < RegPregunta::NumCampos; ++c)
             Exigir(!r.Campo(c).contains(QLatin1Char('"')), "sin comillas dobles");
-        }
         registros.append(r);
     }
     for (const FormatoMoodle f : {FormatoMoodle::Gift, FormatoMoodle::Xml}) {

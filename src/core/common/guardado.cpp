@@ -1,6 +1,7 @@
 #include "guardado.h"
 
 #include "errores.h"
+#include "rutas.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +99,7 @@ struct GuardadoConjunto::Destino {
         int fd = -1;
         QString nombre;
         for (int intento = 0; intento < 64 && fd < 0; ++intento) {
-            nombre = UnirCarpeta(carpeta, NombreTemporalNuevo());
+            nombre = UnirRuta(carpeta) + NombreTemporalNuevo();
             fd = ::open(QFile::encodeName(nombre).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd < 0 && errno != EEXIST)
                 return ErrorDeRuta(errno, carpeta);
@@ -129,11 +130,6 @@ struct GuardadoConjunto::Destino {
         }
         temporal.clear();
         return 0;
-    }
-
-    static QString UnirCarpeta(const QString &carpeta, const QString &nombre)
-    {
-        return carpeta.endsWith(QLatin1Char('/')) ? carpeta + nombre : carpeta + QLatin1Char('/') + nombre;
     }
 };
 

@@ -298,12 +298,12 @@ void TstCopias::copiarEnCarpeta()
     QVERIFY(Escribir(QStringLiteral("usb/HISTORIA.CIG"), "vieja"));
 
     QCOMPARE(TestsParaCopiar(datos),
-             (QStringList{QStringLiteral("Geografía de españa.prg"), QStringLiteral("Historia.prg")}));
+             (QStringList{QStringLiteral("Geografía de España.prg"), QStringLiteral("HISTORIA.prg")}));
     for (const QString &t : TestsParaCopiar(datos))
         QVERIFY(!CopiarTest(datos, t, usb));
     QCOMPARE(QDir(usb).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-             (QStringList{QStringLiteral("Geografía de españa.cig"), QStringLiteral("HISTORIA.CIG")}));
-    QCOMPARE(Contenido(QStringLiteral("usb/Geografía de españa.cig")), CopiaDeTest(test));
+             (QStringList{QStringLiteral("Geografía de España.cig"), QStringLiteral("HISTORIA.CIG")}));
+    QCOMPARE(Contenido(QStringLiteral("usb/Geografía de España.cig")), CopiaDeTest(test));
     QCOMPARE(Contenido(QStringLiteral("usb/HISTORIA.CIG")), CopiaDeTest(Simple(1)));
     QVERIFY(ExisteArchivo(usb, QStringLiteral("historia.cig")));
     // Nothing was written beside the Tests.

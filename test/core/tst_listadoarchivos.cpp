@@ -51,14 +51,14 @@ void TstListadoArchivos::nombreMostrado_data()
     QTest::addColumn<QString>("archivo");
     QTest::addColumn<QString>("mostrado");
 
-    QTest::newRow("mayúsculas") << QStringLiteral("HISTORIA.PRG") << QStringLiteral("Historia");
-    QTest::newRow("acento") << QStringLiteral("geografía.prg") << QStringLiteral("Geografía");
-    QTest::newRow("acento inicial") << QStringLiteral("ÁFRICA.PRG") << QStringLiteral("África");
-    QTest::newRow("dos puntos") << QStringLiteral("mi.test.prg") << QStringLiteral("Mi.test");
-    QTest::newRow("sin punto") << QStringLiteral("NOTAS") << QStringLiteral("Notas");
-    QTest::newRow("una letra") << QStringLiteral("x.prg") << QStringLiteral("X");
-    QTest::newRow("blancos") << QStringLiteral("ciencias NATURALES.prg")
-                             << QStringLiteral("Ciencias naturales");
+    // The case the file holds, whatever it is.
+    QTest::newRow("mayúsculas") << QStringLiteral("HISTORIA.PRG") << QStringLiteral("HISTORIA");
+    QTest::newRow("acento") << QStringLiteral("geografía.prg") << QStringLiteral("geografía");
+    QTest::newRow("acento inicial") << QStringLiteral("ÁFRICA.PRG") << QStringLiteral("ÁFRICA");
+    QTest::newRow("dos puntos") << QStringLiteral("mi.test.prg") << QStringLiteral("mi.test");
+    QTest::newRow("sin punto") << QStringLiteral("NOTAS") << QStringLiteral("NOTAS");
+    QTest::newRow("mezcla") << QStringLiteral("Ríos de España, curso ESOA.prg")
+                            << QStringLiteral("Ríos de España, curso ESOA");
 }
 
 void TstListadoArchivos::nombreMostrado()
@@ -77,15 +77,15 @@ void TstListadoArchivos::listar_data()
     const QString prg = QStringLiteral("*.prg");
     QTest::newRow("mayúsculas y acentos")
         << QStringList{QStringLiteral("HISTORIA.PRG"), QStringLiteral("geografía.prg")} << prg
-        << QStringList{QStringLiteral("Geografía|Geografía.prg|geografía.prg"),
-                       QStringLiteral("Historia|Historia.prg|HISTORIA.PRG")};
+        << QStringList{QStringLiteral("geografía|geografía.prg|geografía.prg"),
+                       QStringLiteral("HISTORIA|HISTORIA.prg|HISTORIA.PRG")};
     QTest::newRow("orden sin mayúsculas")
         << QStringList{QStringLiteral("zeta.prg"), QStringLiteral("Beta.prg"),
                        QStringLiteral("ALFA.prg")}
         << prg
-        << QStringList{QStringLiteral("Alfa|Alfa.prg|ALFA.prg"),
+        << QStringList{QStringLiteral("ALFA|ALFA.prg|ALFA.prg"),
                        QStringLiteral("Beta|Beta.prg|Beta.prg"),
-                       QStringLiteral("Zeta|Zeta.prg|zeta.prg")};
+                       QStringLiteral("zeta|zeta.prg|zeta.prg")};
     QTest::newRow("orden español")
         << QStringList{QStringLiteral("Zoología.prg"), QStringLiteral("Álgebra.prg"),
                        QStringLiteral("Biología.prg")}
@@ -96,8 +96,8 @@ void TstListadoArchivos::listar_data()
     // Cut at the last dot, so the two never share a shown name.
     QTest::newRow("dos puntos")
         << QStringList{QStringLiteral("mi.test.prg"), QStringLiteral("mi.prg")} << prg
-        << QStringList{QStringLiteral("Mi|Mi.prg|mi.prg"),
-                       QStringLiteral("Mi.test|Mi.test.prg|mi.test.prg")};
+        << QStringList{QStringLiteral("mi|mi.prg|mi.prg"),
+                       QStringLiteral("mi.test|mi.test.prg|mi.test.prg")};
     QTest::newRow("extensión del patrón")
         << QStringList{QStringLiteral("Historia.doc")} << QStringLiteral("*.DOC")
         << QStringList{QStringLiteral("Historia|Historia.DOC|Historia.doc")};
@@ -105,10 +105,10 @@ void TstListadoArchivos::listar_data()
         << QStringList{QStringLiteral("a\"b.prg"), QStringLiteral("c\nd.prg"),
                        QStringLiteral("e\rf.prg"), QStringLiteral("Ωmega.prg"),
                        QStringLiteral("ok.prg")}
-        << prg << QStringList{QStringLiteral("Ok|Ok.prg|ok.prg")};
-    // U+00B5 fits the code page, but its capital does not.
-    QTest::newRow("mayúscula fuera de la página")
-        << QStringList{QStringLiteral("µ.prg")} << prg << QStringList();
+        << prg << QStringList{QStringLiteral("ok|ok.prg|ok.prg")};
+    // U+00B5 fits the code page; its capital would not, and none is made any more.
+    QTest::newRow("letra sin mayúscula en la página")
+        << QStringList{QStringLiteral("µ.prg")} << prg << QStringList{QStringLiteral("µ|µ.prg|µ.prg")};
     QTest::newRow("sin coincidencias")
         << QStringList{QStringLiteral("notas.txt"), QStringLiteral("carpeta.prg/"),
                        QStringLiteral("prg")}
@@ -117,7 +117,7 @@ void TstListadoArchivos::listar_data()
                                    << QStringList();
     QTest::newRow("variantes, ninguna exacta")
         << QStringList{QStringLiteral("mi.prg"), QStringLiteral("MI.PRG")} << prg
-        << QStringList{QStringLiteral("Mi|Mi.prg|MI.PRG")};
+        << QStringList{QStringLiteral("mi|mi.prg|mi.prg")};
     QTest::newRow("variantes, una exacta")
         << QStringList{QStringLiteral("mi.prg"), QStringLiteral("MI.PRG"),
                        QStringLiteral("Mi.prg")}

@@ -335,7 +335,7 @@ void TstResultados::registrarPorPrimeraVez()
 
 void TstResultados::mismoTestDosVeces()
 {
-    // Another spelling is another Test as far as the table goes.
+    // A row written under another case (names used to be shown so) is the same Test's.
     QVERIFY(Escribir(QStringLiteral("Rejilla.dio"), Fila("HISTORIA.PRG")));
 
     Ejecucion primera = Ejemplo(QStringLiteral("Historia.prg"), 10, {0, 4, 9}, 5);
@@ -346,9 +346,8 @@ void TstResultados::mismoTestDosVeces()
     QCOMPARE(Texto(RegistrarEjecucion(dir_, segunda)), QString());
 
     QCOMPARE(Contenido(QStringLiteral("Rejilla.dio")),
-             Fila("HISTORIA.PRG") +
-                 "\"Geo.prg\",\" 5\",\" 5\",\" 100\",\" 0\",\" 0\",\"05/03/2026\",\"14:07\"\r\n"
-                 "\"Historia.prg\",\" 4\",\" 2\",\" 50\",\" 2\",\" 50\",\"05/03/2026\",\"15:30\"\r\n");
+             QByteArray("\"Geo.prg\",\" 5\",\" 5\",\" 100\",\" 0\",\" 0\",\"05/03/2026\",\"14:07\"\r\n"
+                        "\"Historia.prg\",\" 4\",\" 2\",\" 50\",\" 2\",\" 50\",\"05/03/2026\",\"15:30\"\r\n"));
     QCOMPARE(Contenido(QStringLiteral("Historia.loo")),
              QByteArray("\"05/03/2026\",\"14:07\",\" 10\",\" 7\",\" 70\",\" 3\",\" 30\"\r\n"
                         "\"05/03/2026\",\"15:30\",\" 4\",\" 2\",\" 50\",\" 2\",\" 50\"\r\n"));
@@ -656,13 +655,13 @@ void TstResultados::eliminarTemario()
                          FilaAntigua("Historia.prg") + FilaAntigua("Historia.prg ")));
     QCOMPARE(Texto(EliminarTemarioDeRejilla(dir_, QStringLiteral("Historia.prg"))), QString());
     QCOMPARE(Contenido(QStringLiteral("Rejilla.dio")),
-             Fila("historia.prg") + Fila("Geo.prg") + Fila("Historia.prg "));
+             Fila("Geo.prg") + Fila("Historia.prg "));
     QCOMPARE(Entradas(), QStringList{QStringLiteral("Rejilla.dio")});
 
     // A Test that is not there changes nothing.
     QCOMPARE(Texto(EliminarTemarioDeRejilla(dir_, QStringLiteral("Otro.prg"))), QString());
     QCOMPARE(Contenido(QStringLiteral("Rejilla.dio")),
-             Fila("historia.prg") + Fila("Geo.prg") + Fila("Historia.prg "));
+             Fila("Geo.prg") + Fila("Historia.prg "));
 }
 
 void TstResultados::eliminarSinRejilla()

@@ -213,10 +213,11 @@ void TstCopiasVentanas::completoLaPrimeraVez()
     // Said where it went, and how many.
     QCOMPARE(b.Vistos("mensaje"), QStringList{CargarTexto(TextoCopiaCompletaHecha).arg(b.Usb()).arg(3)});
     QCOMPARE(b.Vistos("ventana"), QStringList());
-    QCOMPARE(Nombres(b.Usb()), (QStringList{QStringLiteral("Geografía de españa.cig"),
-                                            QStringLiteral("Grande.cig"), QStringLiteral("Historia.cig")}));
+    // Named as the Tests are, in their own case.
+    QCOMPARE(Nombres(b.Usb()), (QStringList{QStringLiteral("Geografía de España.cig"),
+                                            QStringLiteral("Grande.cig"), QStringLiteral("HISTORIA.cig")}));
     QCOMPARE(Leer(b.Usb(QStringLiteral("Grande.cig"))), CopiaDeTest(Bytes(Llenas(250))));
-    QCOMPARE(Leer(b.Usb(QStringLiteral("Historia.cig"))), CopiaDeTest(Bytes(Llenas(2, 400))));
+    QCOMPARE(Leer(b.Usb(QStringLiteral("HISTORIA.cig"))), CopiaDeTest(Bytes(Llenas(2, 400))));
     // Nothing left beside the Tests but the setting.
     Instantanea despues = Tomar(b.entorno.Carpeta());
     QSettings leido(b.entorno.Almacen().fileName(), QSettings::IniFormat);
@@ -234,8 +235,8 @@ void TstCopiasVentanas::completoLaPrimeraVez()
     b.Orden("MenCopTot");
     QCOMPARE(b.Vistos("archivo"), QStringList());
     QCOMPARE(textos,
-             (QStringList{Aviso(QStringLiteral("Geografía de españa.cig")),
-                          Aviso(QStringLiteral("Grande.cig")), Aviso(QStringLiteral("Historia.cig"))}));
+             (QStringList{Aviso(QStringLiteral("Geografía de España.cig")),
+                          Aviso(QStringLiteral("Grande.cig")), Aviso(QStringLiteral("HISTORIA.cig"))}));
     QCOMPARE(b.respondidas, (QList<int>{FrmCopTot::Si, FrmCopTot::Si, FrmCopTot::Si}));
     QCOMPARE(Nombres(b.Usb()).size(), 3);
 }
@@ -589,12 +590,13 @@ void TstCopiasVentanas::convertir()
     QCOMPARE(b.Vistos("archivo"), QStringList{CargarTexto(210)});
     QCOMPARE(b.Vistos("mensaje"),
              QStringList{CargarTexto(222) + QLatin1Char('\r') +
-                         CargarTexto(TextoTestRestaurado).arg(QStringLiteral("Tema antiguo")).arg(3) +
+                         CargarTexto(TextoTestRestaurado).arg(QStringLiteral("TEMA ANTIGUO")).arg(3) +
                          QStringLiteral("\r\r") + CargarTexto(TextoCamposRecortados).arg(2)});
-    const QByteArray test = b.entorno.Leer(QStringLiteral("Tema antiguo.prg"));
+    // Restored under the backup's own name, in its case.
+    const QByteArray test = b.entorno.Leer(QStringLiteral("TEMA ANTIGUO.prg"));
     // The cut keeps the field's first 600 bytes: the answer as it was before the extra text.
     QCOMPARE(test, Bytes(Llenas(3)));
-    QCOMPARE(b.v.TestActual, QStringLiteral("Tema antiguo.prg"));
+    QCOMPARE(b.v.TestActual, QStringLiteral("TEMA ANTIGUO.prg"));
     QCOMPARE(Leer(ruta), copia);
 
     // A damaged one: text 223, and the Test made before stays.
@@ -606,7 +608,7 @@ void TstCopiasVentanas::convertir()
     QCOMPARE(b.Vistos("mensaje").size(), 1);
     QVERIFY(b.Vistos("mensaje").first().startsWith(CargarTexto(223) + QLatin1Char('\r')));
     QVERIFY(!QFile::exists(b.entorno.Ruta(QStringLiteral("Tema antiguo 2.prg"))));
-    QCOMPARE(b.entorno.Leer(QStringLiteral("Tema antiguo.prg")), test);
+    QCOMPARE(b.entorno.Leer(QStringLiteral("TEMA ANTIGUO.prg")), test);
 }
 
 void TstCopiasVentanas::cambiarCarpeta()

@@ -255,11 +255,11 @@ void TstImpresion::trabajos_data()
     const QList<int> ks{1, 2, 4};
     QTest::newRow("correctas, sin hoja ni página nueva")
         << 1
-        << QList<QStringList>{{QStringLiteral("Historia.prg"), QStringLiteral("1-. Pregunta 1"),
+        << QList<QStringList>{{QStringLiteral("Historia ESO"), QStringLiteral("1-. Pregunta 1"),
                                QStringLiteral("Verdadera 1"), QStringLiteral("2-. Pregunta 2"),
                                QStringLiteral("Verdadera 2"), QStringLiteral("3-. Pregunta 3"),
                                QStringLiteral("Verdadera 3")}};
-    QTest::newRow("test entero, hoja en su página") << 4 << Esperado(QStringLiteral("Historia.prg"), {1, 2, 3}, ks);
+    QTest::newRow("test entero, hoja en su página") << 4 << Esperado(QStringLiteral("Historia ESO"), {1, 2, 3}, ks);
     QTest::newRow("último examen") << 3 << Esperado(QStringLiteral("Examen"), {1, 2, 3}, ks);
 }
 
@@ -268,7 +268,8 @@ void TstImpresion::trabajos()
     QFETCH(int, orden);
     QFETCH(QList<QStringList>, esperado);
     Banco b;
-    b.entorno.CrearTest(QStringLiteral("Historia.prg"), 3);
+    // The heading shows the name in the case the file holds, without its extension.
+    b.entorno.CrearTest(QStringLiteral("Historia ESO.prg"), 3);
     QByteArray exa;
     for (int k = 1; k <= 3; ++k)
         exa += RegPregExamen{EntornoPrueba::Pregunta(k), 'B', 'A', 'C', 'D', 'A'}.ABytes();
@@ -276,7 +277,7 @@ void TstImpresion::trabajos()
     b.Sortear({1, 2, 4});
     const QString pdf = b.APdf(QStringLiteral("salida.pdf"));
     if (orden != 3)
-        b.Elegir(QStringLiteral("Historia"));
+        b.Elegir(QStringLiteral("Historia ESO"));
     b.DejarImprimir();
     switch (orden) {
     case 1:
@@ -347,7 +348,7 @@ void TstImpresion::elegidas()
     b.ordenes.MenImpPre();
     QVERIFY(sinNada);
     QCOMPARE(b.Vistas(QStringLiteral("ventana"), QStringLiteral("frmImpPau")), 1);
-    QCOMPARE(Paginas(pdf), Esperado(QStringLiteral("Historia.prg"), numeros, {3, 2}, {7, 3}));
+    QCOMPARE(Paginas(pdf), Esperado(QStringLiteral("Historia"), numeros, {3, 2}, {7, 3}));
 }
 
 void TstImpresion::margenDerecho()
@@ -465,7 +466,7 @@ void TstImpresion::testLlenoEnVariasPaginas()
     QCOMPARE(letras, sorteadas);
     // The answer sheet alone on the last page, an item for each question.
     const QStringList hoja = paginas.last();
-    QCOMPARE(hoja.mid(0, 2), (QStringList{CargarTexto(150).trimmed(), QStringLiteral("Lleno.prg")}));
+    QCOMPARE(hoja.mid(0, 2), (QStringList{CargarTexto(150).trimmed(), QStringLiteral("Lleno")}));
     QString esperada;
     for (int k = 1; k <= 250; ++k)
         esperada += QStringLiteral("%1 %2 , ").arg(k).arg(sorteadas.at(k - 1));

@@ -124,7 +124,7 @@ void TstInteropVentanas::importarEnTestNuevoConElTeclado()
     QCOMPARE(cuenta, CargarTexto(TextoCuentaImportacion).arg(250).arg(51));
     QCOMPARE(filas, 301);
     QCOMPARE(b.dialogos.Mensajes().constLast(),
-             CargarTexto(TextoMoodleImportado).arg(QStringLiteral("Repaso general de moodle")).arg(250));
+             CargarTexto(TextoMoodleImportado).arg(QStringLiteral("Repaso general de Moodle")).arg(250));
     const QByteArray test = b.entorno.Leer(QStringLiteral("Repaso general de Moodle.prg"));
     QCOMPARE(test.size(), MaxPreguntasTest * RegPregunta::LongRegistro);
     const RegPregunta ultima = RegPregunta::DesdeBytes(test.right(RegPregunta::LongRegistro));

@@ -55,7 +55,7 @@ void TstPanel::contenidoTeclasYRefresco()
     PanelEstudio *p = w.Panel();
     QVERIFY(p && !p->isHidden());
     QCOMPARE(p->Modelo()->rowCount(), 2);
-    QCOMPARE(b.Fila(w, 0).mostrado, QStringLiteral("Geografía de españa y sus provincias"));
+    QCOMPARE(b.Fila(w, 0).mostrado, QStringLiteral("Geografía de España y sus provincias"));
     QCOMPARE(b.Fila(w, 0).preguntas, 250);
     QVERIFY(!b.Fila(w, 1).conResultado);
 
@@ -99,7 +99,7 @@ void TstPanel::losTestsDelElegidor()
     QStringList tests;
     for (const FilaPanel &f : w.Panel()->Modelo()->Filas())
         tests.append(f.test);
-    QCOMPARE(tests, (QStringList{QStringLiteral("Álgebra.prg"), QStringLiteral("Historia.prg"),
+    QCOMPARE(tests, (QStringList{QStringLiteral("Álgebra.prg"), QStringLiteral("historia.prg"),
                                  QStringLiteral("Zoología.prg")}));
     QStringList elegibles;
     for (const EntradaListado &e : ListarParaElegir(b.entorno.Carpeta(), QStringLiteral("*.prg")))

@@ -88,8 +88,8 @@ void TstVentanasComunes::selectorNombresLargos()
     EntornoPrueba e;
     e.CrearTest(QStringLiteral("Tema 12 Derecho constitucional parte uno.prg"), 1);
     e.CrearTest(QStringLiteral("Tema 12 Derecho constitucional parte dos.prg"), 1);
-    const QStringList esperados{QStringLiteral("Tema 12 derecho constitucional parte dos"),
-                                QStringLiteral("Tema 12 derecho constitucional parte uno")};
+    const QStringList esperados{QStringLiteral("Tema 12 Derecho constitucional parte dos"),
+                                QStringLiteral("Tema 12 Derecho constitucional parte uno")};
     QCOMPARE(esperados.value(1).size(), 40);
 
     DialogosGuion d;

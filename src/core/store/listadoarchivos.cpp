@@ -13,11 +13,10 @@
 QString NombreMostrado(const QString &archivo)
 {
     // The last dot, so that mi.prg and mi.test.prg never show the same name.
+    // The case stays as the file holds it: a system that keeps case would otherwise show
+    // (and write back) a name the user never gave.
     const qsizetype punto = archivo.lastIndexOf(QLatin1Char('.'));
-    QString mostrado = (punto < 0 ? archivo : archivo.left(punto)).toLower();
-    if (!mostrado.isEmpty())
-        mostrado[0] = mostrado.at(0).toUpper();
-    return mostrado;
+    return punto < 0 ? archivo : archivo.left(punto);
 }
 
 QList<EntradaListado> ListarParaElegir(const QString &carpeta, const QString &patron)

@@ -6,7 +6,7 @@
 // What the Test chooser lists: each real file of a folder that matches a pattern such as
 // "*.prg", once, under the name the user sees.
 struct EntradaListado {
-    QString mostrado;   // part before the last ".", small letters with the first capital
+    QString mostrado;   // part before the last ".", in the case the file holds
     QString devuelto;   // mostrado + "." + the last three characters of the pattern
     QString archivo;    // the real file name in the folder
 };

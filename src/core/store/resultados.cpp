@@ -268,7 +268,8 @@ std::optional<FalloEscritura> RegistrarEjecucion(const QString &carpeta, const E
     QList<QStringList> filas = FilasRejilla(datos);
     if (filas.size() > MaxFilasRejilla)
         filas = filas.mid(filas.size() - MaxFilasRejilla);
-    filas.removeIf([&](const QStringList &f) { return f.first() == e.test; });
+    // Rows written when names were shown in another case belong to the same Test.
+    filas.removeIf([&](const QStringList &f) { return f.first().compare(e.test, Qt::CaseInsensitive) == 0; });
     const QByteArray rejilla = EscribirFilas(filas) + FilaRejilla(e);
 
     LeerArchivo(carpeta, nombreLoo, &datos, &error);
@@ -326,7 +327,7 @@ std::optional<FalloEscritura> EliminarTemarioDeRejilla(const QString &carpeta, c
     if (error != ErrorArchivo::Ninguno)
         return FalloEscritura{error, kRejilla};
     QList<QStringList> filas = FilasRejilla(datos);
-    filas.removeIf([&](const QStringList &f) { return f.first() == test; });
+    filas.removeIf([&](const QStringList &f) { return f.first().compare(test, Qt::CaseInsensitive) == 0; });
     std::vector<Destino> destinos;
     destinos.push_back({kRejilla, EscribirFilas(filas)});
     return EscribirTodos(carpeta, destinos);

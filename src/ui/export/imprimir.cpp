@@ -45,17 +45,18 @@ std::optional<QList<RegPregunta>> OrdenesImprimir::LeerTest(QWidget *padre, cons
 bool OrdenesImprimir::Ejecutar(Trabajo trabajo, const QString &titulo, const QList<PreguntaImpresa> &preguntas,
                                Destino destino, QWidget *padre)
 {
+    // A heading is for the reader: the Test's name, never its file's extension.
+    const QString encabezado = trabajo == Trabajo::Examen ? titulo : NombreSinExtension(titulo);
     QString pdf;
     if (destino == Destino::Pdf) {
-        const auto ruta =
-            impresion_.PedirPdf(trabajo == Trabajo::Examen ? titulo : NombreSinExtension(titulo), padre);
+        const auto ruta = impresion_.PedirPdf(encabezado, padre);
         if (!ruta)
             return false;
         pdf = *ruta;
     }
     // Built once: the preview and what is printed from it show the same arrangements.
-    const TextoTrabajo texto = ConstruirTrabajo(trabajo, titulo, preguntas, azar_);
-    return impresion_.Ejecutar(destino, impresion_.Impresora(), pdf, titulo, texto,
+    const TextoTrabajo texto = ConstruirTrabajo(trabajo, encabezado, preguntas, azar_);
+    return impresion_.Ejecutar(destino, impresion_.Impresora(), pdf, encabezado, texto,
                                int(v_.AjusteImpresion.size()), padre);
 }
 

@@ -1,6 +1,9 @@
 // Every command of the main window's menus is named in the help file, so that "Contenido"
-// and "Buscar ayuda sobre" lead to it.
+// and "Buscar ayuda sobre" lead to it, and the help names the keys the menus show, under
+// either set of keys.
+#include "atajos.h"
 #include "bancoventana.h"
+#include "teclas.h"
 
 #include <QAction>
 #include <QFile>
@@ -52,6 +55,7 @@ class TstAyudaMenus : public QObject {
 
 private slots:
     void cadaOrdenEnLaAyuda();
+    void teclasDeLosMenusEnLaAyuda();
 };
 
 void TstAyudaMenus::cadaOrdenEnLaAyuda()
@@ -72,6 +76,35 @@ void TstAyudaMenus::cadaOrdenEnLaAyuda()
             faltan << o;
     }
     QVERIFY2(faltan.isEmpty(), qPrintable(QStringLiteral("sin tema en la ayuda: ") + faltan.join(QStringLiteral(" | "))));
+}
+
+void TstAyudaMenus::teclasDeLosMenusEnLaAyuda()
+{
+    QFile f(QStringLiteral(SABELOTIN_FUENTES) + QStringLiteral("/../resources/inicial/Sabeloti.HLP"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    BancoVentana b;
+    FrmPr &v = b.Abrir();
+    for (const Teclado t : {Teclado::DelPrograma, Teclado::Habitual}) {
+        if ((t == Teclado::Habitual) != v.Accion(QStringLiteral("MenAtajos"))->isChecked())
+            v.Accion(QStringLiteral("MenAtajos"))->trigger();
+        const QString ayuda = AyudaConTeclas(html, t);
+        int conTecla = 0;
+        QStringList faltan;
+        for (QAction *a : v.findChildren<QAction *>()) {
+            if (a->objectName().isEmpty() || a->shortcuts().isEmpty())
+                continue;
+            ++conTecla;
+            // The menu shows the key of the set in force.
+            QCOMPARE(TeclaDe(a->objectName(), t).split(QLatin1Char('|')).first(),
+                     a->shortcut().toString(QKeySequence::PortableText));
+            const QString legible = ConTecla(QString(), a).mid(2).chopped(1);
+            if (!ayuda.contains(QStringLiteral("<b>") + legible + QStringLiteral("</b>")))
+                faltan << a->objectName() + QLatin1Char('=') + legible;
+        }
+        QVERIFY(conTecla > 20);
+        QVERIFY2(faltan.isEmpty(), qPrintable(faltan.join(QStringLiteral(", "))));
+    }
 }
 
 QTEST_MAIN(TstAyudaMenus)

@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -68,6 +70,7 @@ private slots:
     void testSinPreguntas();
     void pistaMientrasElPuntero();
     void menuEdicionYAtajos();
+    void atajosHabituales();
     void macros();
     void crearTest();
     void borrarTest();
@@ -559,6 +562,97 @@ void TstEdicion::menuEdicionYAtajos()
     QMetaObject::invokeMethod(edicion, "aboutToShow");
     for (const char *n : {"MenEdnDes", "MenEdnCia", "MenEdnCor", "MenEdnPar", "MenEdnEar", "MenEdnStd"})
         QVERIFY2(!w.Accion(QString::fromLatin1(n))->isEnabled(), n);
+}
+
+// Today's keys, chosen in Options: the boxes get Ctrl+C/X/V/Z/Y/A and Ctrl+Home/End back,
+// the commands they held move, and the choice outlives the window.
+void TstEdicion::atajosHabituales()
+{
+    Banco b;
+    b.entorno.Escribir(QStringLiteral("Macros.Vek"), QByteArray("\"\"\r\n").repeated(9));
+    b.CrearTest(QStringLiteral("Mini.prg"), 3);
+    FrmPr &w = b.Abrir();
+    QAction *opcion = w.Accion(QStringLiteral("MenAtajos"));
+    QVERIFY(opcion->isCheckable() && !opcion->isChecked());
+    QVERIFY(w.Accion(QStringLiteral("examen"))->toolTip().endsWith(QStringLiteral("(Ctrl+X)")));
+    opcion->trigger();
+    QSettings leido(b.entorno.Almacen().fileName(), QSettings::IniFormat);
+    QCOMPARE(leido.value(QStringLiteral("Configuración/AtajosHabituales")).toString(), QStringLiteral("True"));
+    QCOMPARE(w.Accion(QStringLiteral("menexa"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+X")));
+    QVERIFY(w.Accion(QStringLiteral("examen"))->toolTip().endsWith(QStringLiteral("(Ctrl+Mayús+X)")));
+    QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("CmdPanelExamen"))->text(),
+             CargarTexto(TextoPanelExamen).arg(QStringLiteral("Ctrl+Mayús+X")));
+
+    // Into edit mode by the key that still has the command.
+    b.ElegirEnSelector(QStringLiteral("Mini"));
+    Pulsar(Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(w.Estado(), 4);
+    TextoLimitado *caja = b.Caja("TxbPe");
+    caja->setFocus();
+    caja->moveCursor(QTextCursor::Start);
+    // Ctrl+End and Ctrl+Home move within the box, not between questions.
+    Pulsar(Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(b.v.NumPregActual, 1);
+    QCOMPARE(caja->textCursor().position(), caja->toPlainText().size());
+    Pulsar(Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(caja->textCursor().position(), 0);
+    // Select all, copy, paste at the end: the text twice.
+    Pulsar(Qt::Key_A, Qt::ControlModifier);
+    Pulsar(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Pregunta 1"));
+    Pulsar(Qt::Key_End, Qt::ControlModifier);
+    Pulsar(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(caja->toPlainText(), QStringLiteral("Pregunta 1Pregunta 1"));
+    // Undo and redo.
+    Pulsar(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(caja->toPlainText(), QStringLiteral("Pregunta 1"));
+    Pulsar(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(caja->toPlainText(), QStringLiteral("Pregunta 1Pregunta 1"));
+    Pulsar(Qt::Key_Z, Qt::ControlModifier);
+    // Cut takes the selection to the clipboard.
+    QTextCursor c = caja->textCursor();
+    c.setPosition(0);
+    c.setPosition(9, QTextCursor::KeepAnchor);
+    caja->setTextCursor(c);
+    Pulsar(Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(caja->toPlainText(), QStringLiteral("1"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Pregunta "));
+    Pulsar(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(caja->toPlainText(), QStringLiteral("Pregunta 1"));
+
+    // Questions move with Alt and the old keys.
+    Pulsar(Qt::Key_PageDown, Qt::AltModifier);
+    QCOMPARE(b.v.NumPregActual, 2);
+    Pulsar(Qt::Key_End, Qt::AltModifier);
+    QCOMPARE(b.v.NumPregActual, 3);
+    Pulsar(Qt::Key_PageUp, Qt::AltModifier);
+    QCOMPARE(b.v.NumPregActual, 2);
+    Pulsar(Qt::Key_Home, Qt::AltModifier);
+    QCOMPARE(b.v.NumPregActual, 1);
+    QCOMPARE(b.dialogos.Mensajes(), QStringList());
+
+    // Search, replace and spelling by today's keys: search asks for its text.
+    b.dialogos.textos.enqueue(std::nullopt);
+    Pulsar(Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(b.dialogos.vistos.constLast().tipo, QStringLiteral("texto"));
+    QCOMPARE(b.dialogos.vistos.constLast().texto, CargarTexto(291));
+    QSignalSpy reemplazar(w.Accion(QStringLiteral("MenRee")), &QAction::triggered);
+    b.dialogos.ventanas.enqueue([](QDialog *) { return int(QDialog::Rejected); });
+    Pulsar(Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(reemplazar.count(), 1);
+    QCOMPARE(w.Estado(), 4);
+
+    // Out of edit mode, Ctrl+Q leaves: the choice is there in the next window.
+    Pulsar(Qt::Key_Escape);
+    QCOMPARE(w.Estado(), 0);
+    Pulsar(Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!w.isVisible());
+    b.v = Variables();
+    b.v.CarpetaDatos = b.entorno.Carpeta();
+    FrmPr &otra = b.Abrir();
+    QVERIFY(otra.Accion(QStringLiteral("MenAtajos"))->isChecked());
+    QCOMPARE(otra.Accion(QStringLiteral("mens"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(otra.Accion(QStringLiteral("MenBusTex"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
 }
 
 void TstEdicion::macros()

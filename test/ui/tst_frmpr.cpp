@@ -90,7 +90,7 @@ void TstFrmPr::arranque_menusYBarra()
     QCOMPARE(forma("MenHerram"), QStringLiteral("MenAge - mencalend MenCalIni - MenExpDoc MenExpPre MenExpSolPR "
                                                "MenExpExa MenExpMoodle MenImpMoodle - MenAbrDoc MenSelDoc - MenCopTot MenCopPar MenCarBac - "
                                                "MenRes - MenConv"));
-    QCOMPARE(forma("MenOpcion"), QStringLiteral("MenVerOrt - MenMac - mencal MenIva - MenCol MenFon MenConIni - "
+    QCOMPARE(forma("MenOpcion"), QStringLiteral("MenVerOrt - MenMac - mencal MenIva - MenCol MenFon MenConIni MenAtajos - "
                                                "MenDesSon"));
     QCOMPARE(forma("MenHlp"), QStringLiteral("Mencon MenBus - MenSob"));
 
@@ -143,17 +143,18 @@ void TstFrmPr::arranque_menusYBarra()
     QVERIFY(!w.Accion(QStringLiteral("MenDesSon"))->isChecked());
     QVERIFY(!w.Accion(QStringLiteral("MenCalIni"))->isChecked());
 
-    // Toolbar: 29 positions, separators included, with the program's keys and tooltips.
+    // Toolbar: 29 positions, separators included, with the program's tooltips naming the keys.
     auto *barraHerr = b.Hijo<QToolBar>("tlbpr");
     QStringList claves;
     for (QAction *a : barraHerr->actions())
         claves << (a->isSeparator() ? QStringLiteral("|") : a->objectName() + QLatin1Char('=') + a->toolTip());
     QCOMPARE(claves.join(QLatin1Char(' ')),
-             QStringLiteral("| salir=Salir | nuevo=Nuevo editar=Editar borrar=Borrar | imprimir=Imprimir Test | "
-                            "test=&Test continuar=Continuar repetir=Repetir | examen=Examen configurar=Configurar | "
-                            "esquemas=Vovurizi | exportar=Exportar Test  abrir_ex=Abrir exportado "
-                            "seleccionar=Seleccionar procesador | mover=Mover | calendario=Calendario y Diario "
-                            "agenda=Agenda | ayuda=Ayuda acerca=Acerca de"));
+             QStringLiteral("| salir=Salir (Ctrl+S) | nuevo=Nuevo (Ctrl+N) editar=Editar (Ctrl+D) borrar=Borrar | "
+                            "imprimir=Imprimir Test (Ctrl+I) | test=&Test (Ctrl+T) continuar=Continuar repetir=Repetir (Ctrl+R) | "
+                            "examen=Examen (Ctrl+X) configurar=Configurar (Ctrl+C) | esquemas=Vovurizi (Ctrl+E) | "
+                            "exportar=Exportar Test  abrir_ex=Abrir exportado (Ctrl+A) seleccionar=Seleccionar procesador | "
+                            "mover=Mover | calendario=Calendario y Diario agenda=Agenda (Ctrl+G) | ayuda=Ayuda (F1) "
+                            "acerca=Acerca de"));
     for (QAction *a : barraHerr->actions()) {
         QVERIFY(a->isEnabled());
         if (!a->isSeparator())

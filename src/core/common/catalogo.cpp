@@ -547,7 +547,7 @@ constexpr Entrada kCatalogo[] = {
     {655, "Test restaurado: %1, con %2 preguntas."},
     {656, "¿Terminar el examen? Quedan %1 preguntas sin contestar."},
     {657, "¿Terminar el examen? Queda 1 pregunta sin contestar."},
-    {658, "Hacer el exa&men (Ctrl+X)"},
+    {658, "Hacer el exa&men (%1)"},
     {659, "En modo alumno solo se puede hacer el examen: pulse Intro o el botón de abajo."},
     // Moodle interchange, continued (700-729).
     {700, "El archivo XML anida elementos a más de %1 niveles (línea %2): ningún cuestionario de Moodle lo necesita y no se lee."},
@@ -576,6 +576,7 @@ constexpr Entrada kCatalogo[] = {
           "No se ha añadido ninguna."},
     {762, "Tarjetas con caracteres que no eran UTF-8 ni Windows-1252 y se han omitido: %1."},
     {763, "Leyendo las tarjetas vCard..."},
+    {764, "Atajos de teclado habituales"},
 };
 
 constexpr bool Ordenado()

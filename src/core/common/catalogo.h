@@ -153,3 +153,4 @@ constexpr int TextoVCardDemasiadoGrande = 760;
 constexpr int TextoVCardDemasiadas = 761;
 constexpr int TextoVCardIlegible = 762;
 constexpr int TextoLeyendoVCard = 763;
+constexpr int TextoMenuAtajosHabituales = 764;

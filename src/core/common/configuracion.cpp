@@ -100,6 +100,7 @@ Configuracion Configuracion::Cargar(QSettings &s, const QString &procesadorPorDe
     c.AjusteImpresion = Leer(s, "Ajuste Impresión", c.AjusteImpresion);
     c.CalendarioAlInicio = Leer(s, "Calendario", c.CalendarioAlInicio);
     c.RutaProcesador = Leer(s, "RutaProcesador", procesadorPorDefecto);
+    c.AtajosHabituales = Leer(s, "AtajosHabituales", QStringLiteral("False")) == QLatin1String("True");
     s.endGroup();
     return c;
 }

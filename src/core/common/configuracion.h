@@ -24,6 +24,8 @@ struct Configuracion {
     QString AjusteImpresion = QString(10, QLatin1Char(' '));
     QString CalendarioAlInicio = QStringLiteral("False");
     QString RutaProcesador;
+    // Today's keys: read here, stored by the Options tick when it changes.
+    bool AtajosHabituales = false;
 
     // Missing keys give their defaults; nothing requires the store to exist.
     static Configuracion Cargar(QSettings &store, const QString &procesadorPorDefecto);

@@ -30,6 +30,7 @@ inline constexpr int Esquemas = 951;
 inline constexpr int ImportarMoodle = 960;
 inline constexpr int ExportarMoodle = 961;
 inline constexpr int PanelEstudio = 962;
+inline constexpr int Teclas = 963;
 inline constexpr int BuscarEsquema = 978;
 } // namespace Tema
 
@@ -65,5 +66,6 @@ inline constexpr TemaDeVentana kTemasDeVentanas[] = {
     {Tema::ImportarMoodle, "FrmImpMoodle"},
     {Tema::ExportarMoodle, "exportar a Moodle (menú Herramientas)"},
     {Tema::PanelEstudio, "panel de estudio de FrmPr"},
+    {Tema::Teclas, "teclas del programa y Atajos de teclado habituales (menú Opciones)"},
     {Tema::BuscarEsquema, "FrmBusEsq"},
 };

@@ -26,4 +26,5 @@ struct Variables {
     bool EsquemasAbierto = false;
     bool GraficoDeRejilla = false;
     bool SonidoDesactivado = false; // the tick of "Deshabilitar sonido"; never stored
+    bool AtajosHabituales = false;  // today's keys instead of the program's own; stored
 };

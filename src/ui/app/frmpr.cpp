@@ -73,6 +73,7 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
     estado_ = Inactivo;
     v_.NumFalladas = 0;
     Accion(QStringLiteral("MenCalIni"))->setChecked(v_.CalendarioAlInicio.contains(QLatin1String("True")));
+    AplicarTeclado();
     v_.EsquemasAbierto = false;
     v_.ModoProfesor = true;
     IniciarModoProfesor();
@@ -436,7 +437,7 @@ void FrmPr::ComprobarTeclas(QKeyEvent *k, bool &consumida)
         consumida = true;
         return;
     }
-    if (editor_->Activo() && (k->modifiers() & Qt::ControlModifier)) {
+    if (editor_->Activo() && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         consumida = editor_->Tecla(k);
         return;
     }

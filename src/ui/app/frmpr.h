@@ -87,6 +87,7 @@ public:
     void MenCol();
     void MenConIni();
     void MenCalIni();
+    void MenAtajos();
     void Mencon();
     void MenBus();
     void CmdHlp();
@@ -127,14 +128,14 @@ private:
     void IniciarModoProfesor();
     void SincronizarBarra();
     void CargarConfiguracion();
+    void AplicarTeclado();
     void AplicarApariencia(const Apariencia &a);
     void AplicarColorFondo(int color);
     void PonerFondoVentana(const QColor &c);
     void ColorBoton(QPushButton *b, const QColor &c);
     void BotonesVerdes();
     QMenu *NuevoMenu(const char *nombre, int texto);
-    QAction *NuevaAccion(QMenu *menu, const char *nombre, const QString &titulo, const char *atajo,
-                         std::function<void()> orden);
+    QAction *NuevaAccion(QMenu *menu, const char *nombre, const QString &titulo, std::function<void()> orden);
     bool PuedeEjecutar(QAction *a) const;
     void ComprobarTeclas(QKeyEvent *k, bool &consumida);
     QPushButton *BotonPorAcceso(const QKeyEvent *k) const;

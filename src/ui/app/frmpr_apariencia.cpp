@@ -8,10 +8,13 @@
 #include "errores.h"
 #include "frmfuente.h"
 #include "panelestudio.h"
+#include "teclas.h"
 #include "textolimitado.h"
 #include "variables.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 
 void FrmPr::CargarConfiguracion()
@@ -21,6 +24,7 @@ void FrmPr::CargarConfiguracion()
     v_.AjusteImpresion = c.AjusteImpresion;
     v_.CalendarioAlInicio = c.CalendarioAlInicio;
     v_.RutaProcesador = c.RutaProcesador;
+    v_.AtajosHabituales = c.AtajosHabituales;
     AplicarApariencia(c.Letra);
     AplicarColorFondo(v_.ColorFondo);
 }
@@ -107,4 +111,37 @@ void FrmPr::MenCalIni()
         s.setValue(QStringLiteral("Calendario"), v_.CalendarioAlInicio);
         s.endGroup();
     }));
+}
+
+void FrmPr::MenAtajos()
+{
+    v_.AtajosHabituales = Accion(QStringLiteral("MenAtajos"))->isChecked();
+    AvisarAjustesNoGuardados(GuardarAjustes(almacen_, [this](QSettings &s) {
+        s.beginGroup(GrupoConfiguracion());
+        s.setValue(QStringLiteral("AtajosHabituales"), TextoBooleano(v_.AtajosHabituales));
+        s.endGroup();
+    }));
+    AplicarTeclado();
+}
+
+void FrmPr::AplicarTeclado()
+{
+    const Teclado t = v_.AtajosHabituales ? Teclado::Habitual : Teclado::DelPrograma;
+    // Toolbar tips follow their commands' keys on their own.
+    for (QAction *a : std::as_const(acciones_)) {
+        if (!a->menu())
+            PonerTecla(a, t);
+    }
+    if (QAction *a = Accion(QStringLiteral("MenAtajos")))
+        a->setChecked(v_.AtajosHabituales);
+    CmdSeguir_->setToolTip(TeclaLegible(TeclaDe(QString::fromLatin1(NavSiguiente), t)));
+    CmdRetroceder_->setToolTip(TeclaLegible(TeclaDe(QString::fromLatin1(NavAnterior), t)));
+    if (panel_)
+        panel_->AplicarTeclado();
+    // An open help shows the keys in force at once.
+    if (ayuda_ && ayuda_->isVisible()) {
+        const int tema = ayuda_->TemaActual();
+        if (AbrirAyuda() && tema)
+            ayuda_->MostrarTema(tema);
+    }
 }

@@ -26,7 +26,8 @@ bool FrmPr::AbrirAyuda()
         ayuda_ = new FrmAyuda(nullptr);
         ayuda_->setWindowIcon(windowIcon());
     }
-    if (!ayuda_->Cargar(RutaEnCarpeta(v_.CarpetaDatos, nombre))) {
+    if (!ayuda_->Cargar(RutaEnCarpeta(v_.CarpetaDatos, nombre),
+                        v_.AtajosHabituales ? Teclado::Habitual : Teclado::DelPrograma)) {
         dialogos_.Mensaje(this, CargarTexto(33) + QLatin1Char('\r') + CargarTexto(94) +
                                     QStringLiteral("  ") + nombre);
         return false;

@@ -5,6 +5,8 @@
 #include "imprimir.h"
 #include "ordenescopias.h"
 
+#include "atajos.h"
+#include "teclas.h"
 #include "catalogo.h"
 #include "editortest.h"
 #include "ordenesbusqueda.h"
@@ -41,13 +43,11 @@ QMenu *FrmPr::NuevoMenu(const char *nombre, int texto)
     return m;
 }
 
-QAction *FrmPr::NuevaAccion(QMenu *menu, const char *nombre, const QString &titulo, const char *atajo,
-                            std::function<void()> orden)
+QAction *FrmPr::NuevaAccion(QMenu *menu, const char *nombre, const QString &titulo, std::function<void()> orden)
 {
     auto *a = menu->addAction(titulo);
     a->setObjectName(QString::fromLatin1(nombre));
-    if (atajo)
-        a->setShortcut(QKeySequence(QString::fromLatin1(atajo)));
+    PonerTecla(a, v_.AtajosHabituales ? Teclado::Habitual : Teclado::DelPrograma);
     acciones_.insert(a->objectName(), a);
     connect(a, &QAction::triggered, this, [this, a, orden = std::move(orden)] {
         // A shortcut must not reach a command whose menu is switched off.
@@ -72,7 +72,7 @@ bool FrmPr::AtajoDeMenu(const QKeyEvent *k) const
 {
     const QKeySequence pulsada(k->keyCombination());
     for (QAction *a : acciones_) {
-        if (!a->shortcut().isEmpty() && a->shortcut() == pulsada && PuedeEjecutar(a))
+        if (a->shortcuts().contains(pulsada) && PuedeEjecutar(a))
             return true;
     }
     return false;
@@ -87,68 +87,68 @@ void FrmPr::CrearMenus()
 {
 
     QMenu *t = NuevoMenu("MenTestn", 19);
-    NuevaAccion(t, "MenSes", Con3(19), "Ctrl+T", [this] { MenSes(); });
+    NuevaAccion(t, "MenSes", Con3(19), [this] { MenSes(); });
     t->addSeparator();
-    NuevaAccion(t, "MenConSes", ConAcceso(40, true), nullptr, [this] { MenConSes(); });
-    NuevaAccion(t, "MenRepFal", CargarTexto(49), "Ctrl+R", [this] { MenRepFal(); });
+    NuevaAccion(t, "MenConSes", ConAcceso(40, true), [this] { MenConSes(); });
+    NuevaAccion(t, "MenRepFal", CargarTexto(49), [this] { MenRepFal(); });
     t->addSeparator();
-    NuevaAccion(t, "MenHis", ConAcceso(86, true), nullptr, [this] { MenHis(); });
+    NuevaAccion(t, "MenHis", ConAcceso(86, true), [this] { MenHis(); });
     t->addSeparator();
-    NuevaAccion(t, "MenCT", CargarTexto(21), "Ctrl+N", [this] { editor_->MenCT(); });
-    NuevaAccion(t, "MenModPre", CargarTexto(72), "Ctrl+D", [this] { MenModPre(); });
-    NuevaAccion(t, "MenEli", CargarTexto(28), nullptr, [this] { editor_->MenEli(); });
+    NuevaAccion(t, "MenCT", CargarTexto(21), [this] { editor_->MenCT(); });
+    NuevaAccion(t, "MenModPre", CargarTexto(72), [this] { MenModPre(); });
+    NuevaAccion(t, "MenEli", CargarTexto(28), [this] { editor_->MenEli(); });
     t->addSeparator();
-    NuevaAccion(t, "MenGenFal", ConAcceso(397, true), nullptr, [this] { preguntas_->MenGenFal(); });
+    NuevaAccion(t, "MenGenFal", ConAcceso(397, true), [this] { preguntas_->MenGenFal(); });
     t->addSeparator();
-    NuevaAccion(t, "MenCopPre", Con3(427), nullptr, [this] { preguntas_->MenCopPre(); });
-    NuevaAccion(t, "MenMovPre", ConAcceso(304, true), nullptr, [this] { preguntas_->MenMovPre(); });
+    NuevaAccion(t, "MenCopPre", Con3(427), [this] { preguntas_->MenCopPre(); });
+    NuevaAccion(t, "MenMovPre", ConAcceso(304, true), [this] { preguntas_->MenMovPre(); });
     t->addSeparator();
-    NuevaAccion(t, "MenImpTem", CargarTexto(263), "Ctrl+I", [this] { imprimir_->MenImpTem(); });
-    NuevaAccion(t, "MenImpPre", CargarTexto(264), nullptr, [this] { imprimir_->MenImpPre(); });
-    NuevaAccion(t, "MenImpCorr", CargarTexto(237), nullptr, [this] { imprimir_->MenImpCorr(); });
-    NuevaAccion(t, "MenImpExa", CargarTexto(265), nullptr, [this] { imprimir_->MenImpExa(); });
+    NuevaAccion(t, "MenImpTem", CargarTexto(263), [this] { imprimir_->MenImpTem(); });
+    NuevaAccion(t, "MenImpPre", CargarTexto(264), [this] { imprimir_->MenImpPre(); });
+    NuevaAccion(t, "MenImpCorr", CargarTexto(237), [this] { imprimir_->MenImpCorr(); });
+    NuevaAccion(t, "MenImpExa", CargarTexto(265), [this] { imprimir_->MenImpExa(); });
     t->addSeparator();
-    NuevaAccion(t, "menAjuImp", CargarTexto(140), nullptr, [this] { imprimir_->menAjuImp(); });
+    NuevaAccion(t, "menAjuImp", CargarTexto(140), [this] { imprimir_->menAjuImp(); });
     t->addSeparator();
-    NuevaAccion(t, "mens", CargarTexto(12), "Ctrl+S", [this] { Salir(); });
+    NuevaAccion(t, "mens", CargarTexto(12), [this] { Salir(); });
 
     QMenu *e = NuevoMenu("MenEdn", 130);
-    NuevaAccion(e, "MenEdnDes", CargarTexto(245), "Alt+Backspace", [this] { EditarCaja(0); });
+    NuevaAccion(e, "MenEdnDes", CargarTexto(245), [this] { EditarCaja(0); });
     e->addSeparator();
-    NuevaAccion(e, "MenEdnCia", CargarTexto(131), "Ctrl+Ins", [this] { EditarCaja(1); });
-    NuevaAccion(e, "MenEdnCor", CargarTexto(132), "Shift+Del", [this] { EditarCaja(2); });
-    NuevaAccion(e, "MenEdnPar", CargarTexto(133), "Shift+Ins", [this] { EditarCaja(3); });
-    NuevaAccion(e, "MenEdnEar", CargarTexto(134), "Del", [this] { EditarCaja(4); });
+    NuevaAccion(e, "MenEdnCia", CargarTexto(131), [this] { EditarCaja(1); });
+    NuevaAccion(e, "MenEdnCor", CargarTexto(132), [this] { EditarCaja(2); });
+    NuevaAccion(e, "MenEdnPar", CargarTexto(133), [this] { EditarCaja(3); });
+    NuevaAccion(e, "MenEdnEar", CargarTexto(134), [this] { EditarCaja(4); });
     e->addSeparator();
-    NuevaAccion(e, "MenEdnStd", CargarTexto(135), nullptr, [this] { EditarCaja(5); });
+    NuevaAccion(e, "MenEdnStd", CargarTexto(135), [this] { EditarCaja(5); });
     e->addSeparator();
-    NuevaAccion(e, "MenBusTex", ConAcceso(141, true), "Ctrl+B", [this] { busqueda_->MenBusTex(); });
-    NuevaAccion(e, "MenRepBus", ConAcceso(106, false), "F3", [this] { busqueda_->MenRepBus(); });
-    NuevaAccion(e, "MenRee", CargarTexto(494), "Ctrl+Z", [this] { busqueda_->MenRee(); });
+    NuevaAccion(e, "MenBusTex", ConAcceso(141, true), [this] { busqueda_->MenBusTex(); });
+    NuevaAccion(e, "MenRepBus", ConAcceso(106, false), [this] { busqueda_->MenRepBus(); });
+    NuevaAccion(e, "MenRee", CargarTexto(494), [this] { busqueda_->MenRee(); });
     e->addSeparator();
-    NuevaAccion(e, "MenSalPre", CargarTexto(163), "F4", [this] { editor_->MenSalPre(); });
-    NuevaAccion(e, "MenSupPreEnEdi", CargarTexto(239), "F5", [this] { editor_->MenSupPreEnEdi(); });
-    NuevaAccion(e, "MenIns", CargarTexto(22), "F6", [this] { editor_->NuevaPreguntaAlFinal(false); });
+    NuevaAccion(e, "MenSalPre", CargarTexto(163), [this] { editor_->MenSalPre(); });
+    NuevaAccion(e, "MenSupPreEnEdi", CargarTexto(239), [this] { editor_->MenSupPreEnEdi(); });
+    NuevaAccion(e, "MenIns", CargarTexto(22), [this] { editor_->NuevaPreguntaAlFinal(false); });
 
     connect(e, &QMenu::aboutToShow, this, [this] { editor_->HabilitarMenuEdicion(); });
 
     QMenu *x = NuevoMenu("menexamenes", 170);
-    NuevaAccion(x, "menexa", Con3(170), "Ctrl+X", [this] { Menexa(); });
-    NuevaAccion(x, "MenOpcExa", CargarTexto(174), "Ctrl+C", [this] { MenOpcExa(); });
+    NuevaAccion(x, "menexa", Con3(170), [this] { Menexa(); });
+    NuevaAccion(x, "MenOpcExa", CargarTexto(174), [this] { MenOpcExa(); });
     x->addSeparator();
-    NuevaAccion(x, "MenHisExa", ConAcceso(86, true), nullptr, [this] { MenHisExa(); });
+    NuevaAccion(x, "MenHisExa", ConAcceso(86, true), [this] { MenHisExa(); });
     x->addSeparator();
-    NuevaAccion(x, "MenUsuSup", CargarTexto(431), nullptr, [this] { MenUsuSup(); });
+    NuevaAccion(x, "MenUsuSup", CargarTexto(431), [this] { MenUsuSup(); });
     connect(x, &QMenu::aboutToShow, this, [this] {
         Accion(QStringLiteral("MenUsuSup"))
             ->setText(CargarTexto(Accion(QStringLiteral("MenEdn"))->isEnabled() ? 430 : 431));
     });
 
     QMenu *q = NuevoMenu("Menesquemas", 374);
-    NuevaAccion(q, "Menesq", CargarTexto(377), "Ctrl+E", [this] { esquemas_->Menesq(); });
+    NuevaAccion(q, "Menesq", CargarTexto(377), [this] { esquemas_->Menesq(); });
 
     QMenu *h = NuevoMenu("MenHerram", 69);
-    NuevaAccion(h, "MenAge", CargarTexto(275), "Ctrl+G", [this] {
+    NuevaAccion(h, "MenAge", CargarTexto(275), [this] {
         const auto ayuda = AyudaEnTema();
         OrdenesAgenda(v_, dialogos_, almacen_,
                       [this, ayuda](int c) {
@@ -161,53 +161,54 @@ void FrmPr::CrearMenus()
             .MenAge();
     });
     h->addSeparator();
-    NuevaAccion(h, "mencalend", CargarTexto(375), nullptr, [this] {
+    NuevaAccion(h, "mencalend", CargarTexto(375), [this] {
         OrdenesCalendario(v_, dialogos_, AyudaEnTema(), this).MenCalend();
     });
-    NuevaAccion(h, "MenCalIni", CargarTexto(393), nullptr, [this] { MenCalIni(); })->setCheckable(true);
+    NuevaAccion(h, "MenCalIni", CargarTexto(393), [this] { MenCalIni(); })->setCheckable(true);
     h->addSeparator();
-    NuevaAccion(h, "MenExpDoc", CargarTexto(122), nullptr, [this] { exportar_->MenExpDoc(); });
-    NuevaAccion(h, "MenExpPre", CargarTexto(10), nullptr, [this] { exportar_->MenExpPre(); });
-    NuevaAccion(h, "MenExpSolPR", CargarTexto(243), nullptr, [this] { exportar_->MenExpSolPR(); });
-    NuevaAccion(h, "MenExpExa", CargarTexto(215), nullptr, [this] { exportar_->MenExpExa(); });
-    NuevaAccion(h, "MenExpMoodle", CargarTexto(TextoMenuExportarMoodle), nullptr,
+    NuevaAccion(h, "MenExpDoc", CargarTexto(122), [this] { exportar_->MenExpDoc(); });
+    NuevaAccion(h, "MenExpPre", CargarTexto(10), [this] { exportar_->MenExpPre(); });
+    NuevaAccion(h, "MenExpSolPR", CargarTexto(243), [this] { exportar_->MenExpSolPR(); });
+    NuevaAccion(h, "MenExpExa", CargarTexto(215), [this] { exportar_->MenExpExa(); });
+    NuevaAccion(h, "MenExpMoodle", CargarTexto(TextoMenuExportarMoodle),
                 [this] { OrdenesMoodle(v_, dialogos_, AyudaEnTema(), this).MenExpMoodle(); });
-    NuevaAccion(h, "MenImpMoodle", CargarTexto(TextoMenuImportarMoodle), nullptr,
+    NuevaAccion(h, "MenImpMoodle", CargarTexto(TextoMenuImportarMoodle),
                 [this] { OrdenesMoodle(v_, dialogos_, AyudaEnTema(), this, [this] { RefrescarPanel(); }).MenImpMoodle(); });
     h->addSeparator();
-    NuevaAccion(h, "MenAbrDoc", CargarTexto(123), "Ctrl+A", [this] { exportar_->MenAbrDoc(); });
-    NuevaAccion(h, "MenSelDoc", CargarTexto(128), nullptr, [this] { exportar_->funSelDoc(); });
+    NuevaAccion(h, "MenAbrDoc", CargarTexto(123), [this] { exportar_->MenAbrDoc(); });
+    NuevaAccion(h, "MenSelDoc", CargarTexto(128), [this] { exportar_->funSelDoc(); });
     h->addSeparator();
-    NuevaAccion(h, "MenCopTot", CargarTexto(58), nullptr, [this] { copias_->MenCopTot(); });
-    NuevaAccion(h, "MenCopPar", CargarTexto(59), "Ctrl+K", [this] { copias_->MenCopPar(); });
-    NuevaAccion(h, "MenCarBac", CargarTexto(TextoMenuCarpetaCopias), nullptr, [this] { copias_->MenCarBac(); });
+    NuevaAccion(h, "MenCopTot", CargarTexto(58), [this] { copias_->MenCopTot(); });
+    NuevaAccion(h, "MenCopPar", CargarTexto(59), [this] { copias_->MenCopPar(); });
+    NuevaAccion(h, "MenCarBac", CargarTexto(TextoMenuCarpetaCopias), [this] { copias_->MenCarBac(); });
     h->addSeparator();
-    NuevaAccion(h, "MenRes", CargarTexto(115), nullptr, [this] { copias_->MenRes(); });
+    NuevaAccion(h, "MenRes", CargarTexto(115), [this] { copias_->MenRes(); });
     h->addSeparator();
-    NuevaAccion(h, "MenConv", CargarTexto(221), nullptr, [this] { copias_->MenConv(); });
+    NuevaAccion(h, "MenConv", CargarTexto(221), [this] { copias_->MenConv(); });
 
     QMenu *o = NuevoMenu("MenOpcion", 274);
-    NuevaAccion(o, "MenVerOrt", CargarTexto(44), "Ctrl+V", [this] { editor_->MenVerOrt(); });
+    NuevaAccion(o, "MenVerOrt", CargarTexto(44), [this] { editor_->MenVerOrt(); });
     o->addSeparator();
-    NuevaAccion(o, "MenMac", CargarTexto(246), nullptr, [this] { editor_->MenMac(); });
+    NuevaAccion(o, "MenMac", CargarTexto(246), [this] { editor_->MenMac(); });
     o->addSeparator();
-    NuevaAccion(o, "mencal", Con3(70), "Ctrl+L", [this] { Mencal(); });
-    NuevaAccion(o, "MenIva", CargarTexto(273), nullptr,
+    NuevaAccion(o, "mencal", Con3(70), [this] { Mencal(); });
+    NuevaAccion(o, "MenIva", CargarTexto(273),
                 [this] { OrdenesIva(dialogos_, almacen_, AyudaEnTema(), this).MenIva(); });
     o->addSeparator();
-    NuevaAccion(o, "MenCol", CargarTexto(129), nullptr, [this] { MenCol(); });
-    NuevaAccion(o, "MenFon", CargarTexto(62), nullptr, [this] { MenFon(); });
-    NuevaAccion(o, "MenConIni", CargarTexto(244), "Ctrl+O", [this] { MenConIni(); });
+    NuevaAccion(o, "MenCol", CargarTexto(129), [this] { MenCol(); });
+    NuevaAccion(o, "MenFon", CargarTexto(62), [this] { MenFon(); });
+    NuevaAccion(o, "MenConIni", CargarTexto(244), [this] { MenConIni(); });
+    NuevaAccion(o, "MenAtajos", CargarTexto(TextoMenuAtajosHabituales), [this] { MenAtajos(); })->setCheckable(true);
     o->addSeparator();
-    NuevaAccion(o, "MenDesSon", CargarTexto(169), nullptr, [this] {
+    NuevaAccion(o, "MenDesSon", CargarTexto(169), [this] {
         v_.SonidoDesactivado = Accion(QStringLiteral("MenDesSon"))->isChecked();
     })->setCheckable(true);
 
     QMenu *a = NuevoMenu("MenHlp", 24);
-    NuevaAccion(a, "Mencon", CargarTexto(56), "F1", [this] { Mencon(); });
-    NuevaAccion(a, "MenBus", CargarTexto(57), nullptr, [this] { MenBus(); });
+    NuevaAccion(a, "Mencon", CargarTexto(56), [this] { Mencon(); });
+    NuevaAccion(a, "MenBus", CargarTexto(57), [this] { MenBus(); });
     a->addSeparator();
-    NuevaAccion(a, "MenSob", CargarTexto(25), nullptr, [this] { MenSob(); });
+    NuevaAccion(a, "MenSob", CargarTexto(25), [this] { MenSob(); });
 }
 
 void FrmPr::CrearBarra()
@@ -266,9 +267,11 @@ void FrmPr::CrearBarra()
         const QString clave = QString::fromLatin1(b.clave);
         QAction *a = tlbpr_->addAction(QIcon(QStringLiteral(":/iconos/%1.png").arg(clave)), b.ayuda);
         a->setObjectName(clave);
-        a->setToolTip(b.ayuda);
         acciones_.insert(clave, a);
         QAction *menu = Accion(QString::fromLatin1(b.menu));
+        // The tip names the key in force, whichever set of keys is chosen.
+        a->setToolTip(ConTecla(b.ayuda, menu));
+        connect(menu, &QAction::changed, a, [a, menu, ayuda = b.ayuda] { a->setToolTip(ConTecla(ayuda, menu)); });
         // The button runs the same command as its menu item, whatever that item's menu.
         connect(a, &QAction::triggered, this, [menu] {
             if (menu->isEnabled())

@@ -90,12 +90,12 @@ FrmAyuda::FrmAyuda(QWidget *padre) : QWidget(padre, Qt::Window)
     });
 }
 
-bool FrmAyuda::Cargar(const QString &ruta)
+bool FrmAyuda::Cargar(const QString &ruta, Teclado teclado)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QString html = QString::fromUtf8(f.readAll());
+    const QString html = AyudaConTeclas(QString::fromUtf8(f.readAll()), teclado);
     visor_->setHtml(html);
     temas_ = LeerTemasAyuda(html);
     lstContenido_->clear();

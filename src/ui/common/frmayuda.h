@@ -1,5 +1,7 @@
 #pragma once
 
+#include "atajos.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -25,8 +27,8 @@ class FrmAyuda : public QWidget {
 public:
     explicit FrmAyuda(QWidget *padre = nullptr);
 
-    // False when the file cannot be read.
-    bool Cargar(const QString &ruta);
+    // False when the file cannot be read. The keys it names are those of `teclado`.
+    bool Cargar(const QString &ruta, Teclado teclado = Teclado::DelPrograma);
     void MostrarContenido();
     void MostrarBusqueda();
     void MostrarTema(int contexto);

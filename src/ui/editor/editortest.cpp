@@ -4,6 +4,7 @@
 #include "archivotest.h"
 #include "areapregunta.h"
 #include "catalogo.h"
+#include "teclas.h"
 #include "dialogos.h"
 #include "edicion.h"
 #include "errores.h"
@@ -493,28 +494,35 @@ void EditorTest::MenMac()
 
 bool EditorTest::Tecla(const QKeyEvent *k)
 {
-    if (!activo_ || !(k->modifiers() & Qt::ControlModifier) || !area_.BotonesEdicionVisibles())
+    if (!activo_ || !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !area_.BotonesEdicionVisibles())
         return false;
-    switch (k->key()) {
-    case Qt::Key_PageDown:
+    const Teclado t = v_.AtajosHabituales ? Teclado::Habitual : Teclado::DelPrograma;
+    if (EsTecla(k, NavSiguiente, t)) {
         CmdSeguir();
         return true;
-    case Qt::Key_PageUp:
+    }
+    if (EsTecla(k, NavAnterior, t)) {
         CmdRetroceder();
         return true;
-    case Qt::Key_End:
+    }
+    if (EsTecla(k, NavUltima, t)) {
         IrUltimaPregunta();
         return true;
-    case Qt::Key_Home:
+    }
+    if (EsTecla(k, NavPrimera, t)) {
         IrPrimeraPregunta();
         return true;
-    default:
-        if (k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9 && !(k->modifiers() & Qt::KeypadModifier)) {
-            InsertarMacro(k->key() - Qt::Key_0);
-            return true;
-        }
-        return false;
     }
+    if (EsTecla(k, OrdenRehacer, t)) {
+        if (QPlainTextEdit *caja = CajaActiva())
+            caja->redo();
+        return true;
+    }
+    if (k->modifiers() == Qt::ControlModifier && k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9) {
+        InsertarMacro(k->key() - Qt::Key_0);
+        return true;
+    }
+    return false;
 }
 
 void EditorTest::MenVerOrt()

@@ -1,5 +1,6 @@
 #include "panelestudio.h"
 
+#include "atajos.h"
 #include "catalogo.h"
 #include "historialpreguntas.h"
 #include "listadoarchivos.h"
@@ -306,6 +307,7 @@ PanelEstudio::PanelEstudio(const Variables &v, QWidget *padre) : QWidget(padre),
         fila->addWidget(b);
     }
     fila->addStretch();
+    AplicarTeclado();
 
     // Student mode: what the student may do, said where the commands would be.
     LblAlumno_ = new QLabel(CargarTexto(TextoPanelSoloExamen), this);
@@ -480,4 +482,11 @@ bool PanelEstudio::eventFilter(QObject *o, QEvent *e)
         }
     }
     return QWidget::eventFilter(o, e);
+}
+
+void PanelEstudio::AplicarTeclado()
+{
+    const Teclado t = v_.AtajosHabituales ? Teclado::Habitual : Teclado::DelPrograma;
+    botones_[size_t(Orden::Examen)]->setText(
+        CargarTexto(TextoPanelExamen).arg(TeclaLegible(TeclaDe(QStringLiteral("menexa"), t))));
 }

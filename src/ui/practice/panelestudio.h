@@ -77,6 +77,8 @@ public:
     // The letter and text colour chosen for the question boxes, so that a reader who needs
     // larger type finds it here too. Underline and strike-out stay with the question boxes.
     void AplicarLetra(const QFont &letra, const QColor &texto);
+    // The exam button names the exam's key of the set in force.
+    void AplicarTeclado();
     // Which commands the window allows now: the others are not offered. The exam is offered
     // only where practice is not (student mode), and then Enter starts it. Everything is
     // allowed until this is set.

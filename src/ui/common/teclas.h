@@ -1,0 +1,20 @@
+#pragma once
+
+#include "atajos.h"
+
+#include <QString>
+
+class QAction;
+class QKeyEvent;
+
+// The set of keys as widgets use them.
+
+// The command's keys under the set, taken from its name; none when the set gives it none.
+void PonerTecla(QAction *a, Teclado teclado);
+
+// "Imprimir Test (Ctrl+I)": a tip that names the key of the command it runs, if it has one.
+QString ConTecla(const QString &ayuda, const QAction *a);
+
+// Whether the key pressed is one of the command's keys under the set (the number pad's
+// keys count as the ordinary ones).
+bool EsTecla(const QKeyEvent *k, const char *orden, Teclado teclado);

@@ -3,9 +3,13 @@
 // either set of keys.
 #include "atajos.h"
 #include "bancoventana.h"
+#include "frmayuda.h"
+#include "temasayuda.h"
 #include "teclas.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTextBrowser>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +60,7 @@ class TstAyudaMenus : public QObject {
 private slots:
     void cadaOrdenEnLaAyuda();
     void teclasDeLosMenusEnLaAyuda();
+    void ayudaAbiertaCambiaDeTeclas();
 };
 
 void TstAyudaMenus::cadaOrdenEnLaAyuda()
@@ -105,6 +110,30 @@ void TstAyudaMenus::teclasDeLosMenusEnLaAyuda()
         QVERIFY(conTecla > 20);
         QVERIFY2(faltan.isEmpty(), qPrintable(faltan.join(QStringLiteral(", "))));
     }
+}
+
+// Changing the set while the help is open: the topic on screen names the new keys at once,
+// and the keys stay with the main window.
+void TstAyudaMenus::ayudaAbiertaCambiaDeTeclas()
+{
+    QFile f(QStringLiteral(SABELOTIN_FUENTES) + QStringLiteral("/../resources/inicial/Sabeloti.HLP"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    BancoVentana b;
+    b.entorno.Escribir(QStringLiteral("Sabeloti.HLP"), f.readAll());
+    FrmPr &v = b.Abrir();
+    v.Accion(QStringLiteral("Mencon"))->trigger();
+    FrmAyuda *ayuda = v.Ayuda();
+    QVERIFY(ayuda && ayuda->isVisible());
+    ayuda->MostrarTema(Tema::Teclas);
+    auto *visor = ayuda->findChild<QTextBrowser *>(QStringLiteral("visor"));
+    QVERIFY(visor->toPlainText().contains(QStringLiteral("Alt+Retroceso")));
+    v.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&v));
+    v.Accion(QStringLiteral("MenAtajos"))->trigger();
+    QVERIFY(!visor->toPlainText().contains(QStringLiteral("Alt+Retroceso")));
+    QVERIFY(visor->toPlainText().contains(QStringLiteral("(las habituales)")));
+    QCOMPARE(ayuda->TemaActual(), Tema::Teclas);
+    QCOMPARE(QApplication::activeWindow(), &v);
 }
 
 QTEST_MAIN(TstAyudaMenus)

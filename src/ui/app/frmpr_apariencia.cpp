@@ -138,10 +138,7 @@ void FrmPr::AplicarTeclado()
     CmdRetroceder_->setToolTip(TeclaLegible(TeclaDe(QString::fromLatin1(NavAnterior), t)));
     if (panel_)
         panel_->AplicarTeclado();
-    // An open help shows the keys in force at once.
-    if (ayuda_ && ayuda_->isVisible()) {
-        const int tema = ayuda_->TemaActual();
-        if (AbrirAyuda() && tema)
-            ayuda_->MostrarTema(tema);
-    }
+    // An open help shows the keys in force at once, and the focus stays here.
+    if (ayuda_ && ayuda_->isVisible())
+        AbrirAyuda();
 }

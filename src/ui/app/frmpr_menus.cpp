@@ -198,7 +198,7 @@ void FrmPr::CrearMenus()
     NuevaAccion(o, "MenCol", CargarTexto(129), [this] { MenCol(); });
     NuevaAccion(o, "MenFon", CargarTexto(62), [this] { MenFon(); });
     NuevaAccion(o, "MenConIni", CargarTexto(244), [this] { MenConIni(); });
-    NuevaAccion(o, "MenAtajos", CargarTexto(TextoMenuAtajosHabituales), [this] { MenAtajos(); })->setCheckable(true);
+    NuevaAccion(o, "MenAtajos", ConAcceso(TextoMenuAtajosHabituales, false), [this] { MenAtajos(); })->setCheckable(true);
     o->addSeparator();
     NuevaAccion(o, "MenDesSon", CargarTexto(169), [this] {
         v_.SonidoDesactivado = Accion(QStringLiteral("MenDesSon"))->isChecked();

@@ -104,6 +104,9 @@ bool FrmAyuda::Cargar(const QString &ruta, Teclado teclado)
         it->setData(Qt::UserRole, t.contexto);
     }
     FiltrarClaves(QString());
+    // Read again while open (another set of keys): the reader stays where they were.
+    if (temaActual_ != 0)
+        IrATema(temaActual_);
     return true;
 }
 
@@ -150,7 +153,7 @@ void FrmAyuda::MostrarBusqueda()
     txtClave_->setFocus();
 }
 
-void FrmAyuda::MostrarTema(int contexto)
+void FrmAyuda::IrATema(int contexto)
 {
     temaActual_ = contexto;
     for (int i = 0; i < lstContenido_->count(); ++i) {
@@ -160,6 +163,11 @@ void FrmAyuda::MostrarTema(int contexto)
         }
     }
     visor_->scrollToAnchor(QStringLiteral("ctx%1").arg(contexto));
+}
+
+void FrmAyuda::MostrarTema(int contexto)
+{
+    IrATema(contexto);
     show();
     raise();
     activateWindow();

@@ -38,6 +38,7 @@ public:
 
 private:
     void FiltrarClaves(const QString &filtro);
+    void IrATema(int contexto);
 
     QTabWidget *pestanas_;
     QListWidget *lstContenido_;

@@ -619,6 +619,11 @@ void TstEdicion::atajosHabituales()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Pregunta "));
     Pulsar(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(caja->toPlainText(), QStringLiteral("Pregunta 1"));
+    // Ctrl+S saves the question, as today's editors save.
+    caja->moveCursor(QTextCursor::End);
+    QTest::keyClicks(caja, QStringLiteral("?"));
+    Pulsar(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(b.Registro(QStringLiteral("Mini.prg"), 1).Pregunta.trimmed(), QStringLiteral("Pregunta 1?"));
 
     // Questions move with Alt and the old keys.
     Pulsar(Qt::Key_PageDown, Qt::AltModifier);

@@ -124,6 +124,15 @@ int Configuracion::Guardar(QSettings &store) const
     });
 }
 
+int GuardarAjuste(QSettings &almacen, const QString &clave, const QString &valor)
+{
+    return GuardarAjustes(almacen, [&](QSettings &s) {
+        s.beginGroup(GrupoConfiguracion());
+        s.setValue(clave, valor);
+        s.endGroup();
+    });
+}
+
 int GuardarAjustes(QSettings &almacen, const std::function<void(QSettings &)> &poner)
 {
     const QString ruta = almacen.fileName();

@@ -38,6 +38,8 @@ struct Configuracion {
 // or half store. Changes are made inside `poner`, never on the store itself. 0, or the error
 // number.
 int GuardarAjustes(QSettings &almacen, const std::function<void(QSettings &)> &poner);
+// One value of the program's group, saved the same way.
+int GuardarAjuste(QSettings &almacen, const QString &clave, const QString &valor);
 
 // Group and store names.
 QString GrupoConfiguracion();

@@ -1,39 +1,50 @@
 #include "frmpr.h"
 
+#include "aparienciaprincipal.h"
+#include "atajos.h"
+#include "ayudaprograma.h"
 #include "catalogo.h"
 #include "colores.h"
 #include "dialogos.h"
 #include "editortest.h"
-#include "ordenesbusqueda.h"
-#include "ordenespreguntas.h"
-#include "ordenesesquemas.h"
-#include "frmmovpre.h"
 #include "exportar.h"
 #include "frmayuda.h"
+#include "frmimppre.h"
+#include "frmini.h"
+#include "frmmibas.h"
 #include "imprimir.h"
+#include "menuprincipal.h"
+#include "ordenesagenda.h"
+#include "ordenesbusqueda.h"
+#include "ordenescalendario.h"
 #include "ordenescopias.h"
+#include "ordenesesquemas.h"
+#include "ordenesexamen.h"
+#include "ordenesiva.h"
+#include "ordenesmoodle.h"
+#include "ordenespanel.h"
+#include "ordenespreguntas.h"
 #include "panelestudio.h"
+#include "practicaenarea.h"
+#include "tecladoprincipal.h"
+#include "temasayuda.h"
 #include "textolimitado.h"
 #include "twips.h"
-#include "rutas.h"
 #include "variables.h"
+#include "zonapregunta.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
-#include <QToolBar>
 
-FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings &almacen,
-             QWidget *padre)
-    : QMainWindow(padre), v_(v), dialogos_(dialogos), almacen_(almacen), azar_(azar), sesion_(v, azar),
-      sonido_(this)
+FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings &almacen, QWidget *padre)
+    : QMainWindow(padre), v_(v), dialogos_(dialogos), almacen_(almacen), azar_(azar)
 {
     setObjectName(QStringLiteral("FrmPr"));
     // Start-up, in the order the program always did it.
@@ -47,274 +58,223 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
     setWindowTitle(NombreProducto());
     setWindowIcon(QIcon(QStringLiteral(":/iconos/sabelotin.png")));
 
-    CrearControles();
-    editor_ = std::make_unique<EditorTest>(v_, dialogos_, static_cast<AreaPregunta &>(*this));
-    busqueda_ = std::make_unique<OrdenesBusqueda>(v_, dialogos_, static_cast<AreaPregunta &>(*this), *editor_);
-    CargarConfiguracion();
+    zona_ = new ZonaPregunta;
+    setCentralWidget(zona_);
+    connect(zona_, &ZonaPregunta::CaracteresQuitados, this,
+            [this] { dialogos_.Mensaje(this, CargarTexto(TextoCaracteresQuitados)); });
+    ayuda_ = std::make_unique<AyudaPrograma>(v_, dialogos_, this);
+    editor_ = std::make_unique<EditorTest>(v_, dialogos_, *zona_);
+    busqueda_ = std::make_unique<OrdenesBusqueda>(v_, dialogos_, *zona_, *editor_);
+    practica_ = std::make_unique<PracticaEnArea>(v_, dialogos_, azar_, *zona_, this);
+    apariencia_ = std::make_unique<AparienciaPrincipal>(v_, dialogos_, almacen_, *zona_, this);
+    apariencia_->Cargar();
     const CrearSeleccion seleccion = [this](const QString &test, bool exportar) { return NuevaSeleccion(test, exportar); };
     exportar_ = std::make_unique<OrdenesExportar>(v_, dialogos_, azar_, almacen_, this, seleccion);
     imprimir_ = std::make_unique<OrdenesImprimir>(v_, dialogos_, azar_, this, seleccion);
     imprimir_->PonerAyuda(AyudaEnTema());
     copias_ = std::make_unique<OrdenesCopias>(v_, dialogos_, almacen_, this);
     preguntas_ = std::make_unique<OrdenesPreguntas>(
-        v_, dialogos_, azar_, this, [this] { return AparienciaVista::Desde(apariencia_, v_.ColorFondo); },
+        v_, dialogos_, azar_, this, [this] { return AparienciaVista::Desde(apariencia_->Actual(), v_.ColorFondo); },
         AyudaEnTema());
     esquemas_ = std::make_unique<OrdenesEsquemas>(
-        v_, dialogos_, almacen_, AyudaEsquemas{AyudaEnTema(), [this] { Mencon(); }, [this] { MenBus(); }}, this);
-    CrearMenus();
-    CrearBarra();
+        v_, dialogos_, almacen_,
+        AyudaEsquemas{AyudaEnTema(), [this] { Mencon(); }, [this] { ayuda_->Buscar(); }}, this);
+    examen_ = std::make_unique<OrdenesExamen>(
+        v_, dialogos_, azar_, almacen_, this,
+        OrdenesExamen::Enlaces{AyudaEnTema(), [this] { return apariencia_->Actual(); },
+                               [this] { return esquemas_->Cerrar(); },
+                               [this] {
+                                   menu_->AplicarModo(v_.ModoProfesor);
+                                   RefrescarPanel();
+                               }});
+    menu_ = std::make_unique<MenuPrincipal>(this, Ordenes(), v_.AtajosHabituales ? Teclado::Habitual : Teclado::DelPrograma);
+    menu_->AlAbrir("MenEdn", [this] { editor_->HabilitarMenuEdicion(); });
+    menu_->AlAbrir("menexamenes", [this] {
+        Accion(QStringLiteral("MenUsuSup"))->setText(CargarTexto(Accion(QStringLiteral("MenEdn"))->isEnabled() ? 430 : 431));
+    });
     CrearPanel();
 
     StbBarMen_ = new QLabel(CargarTexto(351));
     StbBarMen_->setObjectName(QStringLiteral("StbBarMen"));
     statusBar()->addWidget(StbBarMen_, 1);
     statusBar()->setSizeGripEnabled(false);
+    zona_->PonerEnlaces({[this](const QString &n) { return Accion(n); },
+                         [this](const QString &t) { StbBarMen_->setText(t); }, [this] { return LineaEstado(); },
+                         AyudaEnTema(), [this](bool area) { AlCambiarVista(area); }, [this] { MostrarEstado(); },
+                         [this] {
+                             // A box's hint lasts while the pointer is over it.
+                             if (editor_->Activo())
+                                 StbBarMen_->setText(editor_->TextoEstado());
+                         }});
+    connect(zona_->BotonDe(ZonaPregunta::Boton::Salir), &QPushButton::clicked, this, &FrmPr::CmdSalir);
+    connect(zona_->BotonDe(ZonaPregunta::Boton::Explicacion), &QPushButton::clicked, this, &FrmPr::CmdExp);
+    connect(zona_->BotonDe(ZonaPregunta::Boton::Siguiente), &QPushButton::clicked, this,
+            [this] { practica_->CmdSiguienteP(); });
+    connect(zona_->BotonDe(ZonaPregunta::Boton::Ayuda), &QPushButton::clicked, this, &FrmPr::CmdHlp);
+    connect(zona_->BotonDe(ZonaPregunta::Boton::Seguir), &QPushButton::clicked, this, [this] { editor_->CmdSeguir(); });
+    connect(zona_->BotonDe(ZonaPregunta::Boton::Retroceder), &QPushButton::clicked, this,
+            [this] { editor_->CmdRetroceder(); });
+    connect(zona_, &ZonaPregunta::RespuestaPulsada, this, [this](int i) { practica_->Responder(i); });
+    practica_->AlTerminar([this] { RefrescarPanel(); });
 
-    estado_ = Inactivo;
     v_.NumFalladas = 0;
     Accion(QStringLiteral("MenCalIni"))->setChecked(v_.CalendarioAlInicio.contains(QLatin1String("True")));
     AplicarTeclado();
     v_.EsquemasAbierto = false;
     v_.ModoProfesor = true;
-    IniciarModoProfesor();
-    OcultarCuadros();
-    RecuperarModo();
+    menu_->Inicio(v_.ModoProfesor);
+    zona_->OcultarCuadros();
+    examen_->RecuperarModo();
 
-    qApp->installEventFilter(this);
-}
-
-std::unique_ptr<FrmImpPre> FrmPr::NuevaSeleccion(const QString &test, bool exportar)
-{
-    return std::make_unique<FrmImpPre>(dialogos_, v_.CarpetaDatos, test, exportar, TxbPe_->font(),
-                                       ColorDesdeEntero(apariencia_.ColorTexto), ColorDesdeEntero(v_.ColorFondo), this);
+    teclado_ = std::make_unique<TecladoPrincipal>(*this, *menu_, *zona_, *practica_, *editor_,
+                                                  [this] { exportar_->ComandoOculto(); });
 }
 
 FrmPr::~FrmPr()
 {
-    qApp->removeEventFilter(this);
-    delete ayuda_;
+    teclado_.reset();
+    // The area outlives what it reports to while the window's children go.
+    zona_->PonerEnlaces({});
 }
 
-void FrmPr::CrearControles()
+QHash<QString, std::function<void()>> FrmPr::Ordenes()
 {
-    area_ = new QWidget;
-    area_->setObjectName(QStringLiteral("area"));
-    area_->setAutoFillBackground(true);
-    area_->setMouseTracking(true);
-    setCentralWidget(area_);
-
-    auto etiqueta = [this](QWidget *padre, const QString &texto, int i) {
-        auto *l = new QLabel(texto, padre);
-        l->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::red);
-        l->setPalette(p);
-        return l;
+    return {
+        {QStringLiteral("MenSes"), [this] { practica_->MenSes(); }},
+        {QStringLiteral("MenConSes"), [this] { practica_->MenConSes(); }},
+        {QStringLiteral("MenRepFal"), [this] { practica_->MenRepFal(); }},
+        {QStringLiteral("MenHis"), [this] { practica_->MenHis(); }},
+        {QStringLiteral("MenCT"), [this] { editor_->MenCT(); }},
+        {QStringLiteral("MenModPre"), [this] { editor_->MenModPre(); }},
+        {QStringLiteral("MenEli"), [this] { editor_->MenEli(); }},
+        {QStringLiteral("MenGenFal"), [this] { preguntas_->MenGenFal(); }},
+        {QStringLiteral("MenCopPre"), [this] { preguntas_->MenCopPre(); }},
+        {QStringLiteral("MenMovPre"), [this] { preguntas_->MenMovPre(); }},
+        {QStringLiteral("MenImpTem"), [this] { imprimir_->MenImpTem(); }},
+        {QStringLiteral("MenImpPre"), [this] { imprimir_->MenImpPre(); }},
+        {QStringLiteral("MenImpCorr"), [this] { imprimir_->MenImpCorr(); }},
+        {QStringLiteral("MenImpExa"), [this] { imprimir_->MenImpExa(); }},
+        {QStringLiteral("menAjuImp"), [this] { imprimir_->menAjuImp(); }},
+        {QStringLiteral("mens"), [this] { Salir(); }},
+        {QStringLiteral("MenEdnDes"), [this] { EditarCaja(0); }},
+        {QStringLiteral("MenEdnCia"), [this] { EditarCaja(1); }},
+        {QStringLiteral("MenEdnCor"), [this] { EditarCaja(2); }},
+        {QStringLiteral("MenEdnPar"), [this] { EditarCaja(3); }},
+        {QStringLiteral("MenEdnEar"), [this] { EditarCaja(4); }},
+        {QStringLiteral("MenEdnStd"), [this] { EditarCaja(5); }},
+        {QStringLiteral("MenBusTex"), [this] { busqueda_->MenBusTex(); }},
+        {QStringLiteral("MenRepBus"), [this] { busqueda_->MenRepBus(); }},
+        {QStringLiteral("MenRee"), [this] { busqueda_->MenRee(); }},
+        {QStringLiteral("MenSalPre"), [this] { editor_->MenSalPre(); }},
+        {QStringLiteral("MenSupPreEnEdi"), [this] { editor_->MenSupPreEnEdi(); }},
+        {QStringLiteral("MenIns"), [this] { editor_->NuevaPreguntaAlFinal(false); }},
+        {QStringLiteral("menexa"), [this] { Menexa(); }},
+        {QStringLiteral("MenOpcExa"), [this] { MenOpcExa(); }},
+        {QStringLiteral("MenHisExa"), [this] { examen_->MenHisExa(); }},
+        {QStringLiteral("MenUsuSup"), [this] { examen_->MenUsuSup(); }},
+        {QStringLiteral("Menesq"), [this] { esquemas_->Menesq(); }},
+        {QStringLiteral("MenAge"),
+         [this] {
+             const auto ayuda = AyudaEnTema();
+             OrdenesAgenda(v_, dialogos_, almacen_,
+                           [this, ayuda](int c) {
+                               if (c == AyudaContenido)
+                                   Mencon();
+                               else
+                                   ayuda(c);
+                           },
+                           this)
+                 .MenAge();
+         }},
+        {QStringLiteral("mencalend"), [this] { OrdenesCalendario(v_, dialogos_, AyudaEnTema(), this).MenCalend(); }},
+        {QStringLiteral("MenCalIni"), [this] { apariencia_->MenCalIni(Accion(QStringLiteral("MenCalIni"))->isChecked()); }},
+        {QStringLiteral("MenExpDoc"), [this] { exportar_->MenExpDoc(); }},
+        {QStringLiteral("MenExpPre"), [this] { exportar_->MenExpPre(); }},
+        {QStringLiteral("MenExpSolPR"), [this] { exportar_->MenExpSolPR(); }},
+        {QStringLiteral("MenExpExa"), [this] { exportar_->MenExpExa(); }},
+        {QStringLiteral("MenExpMoodle"), [this] { OrdenesMoodle(v_, dialogos_, AyudaEnTema(), this).MenExpMoodle(); }},
+        {QStringLiteral("MenImpMoodle"),
+         [this] { OrdenesMoodle(v_, dialogos_, AyudaEnTema(), this, [this] { RefrescarPanel(); }).MenImpMoodle(); }},
+        {QStringLiteral("MenAbrDoc"), [this] { exportar_->MenAbrDoc(); }},
+        {QStringLiteral("MenSelDoc"), [this] { exportar_->funSelDoc(); }},
+        {QStringLiteral("MenCopTot"), [this] { copias_->MenCopTot(); }},
+        {QStringLiteral("MenCopPar"), [this] { copias_->MenCopPar(); }},
+        {QStringLiteral("MenCarBac"), [this] { copias_->MenCarBac(); }},
+        {QStringLiteral("MenRes"), [this] { copias_->MenRes(); }},
+        {QStringLiteral("MenConv"), [this] { copias_->MenConv(); }},
+        {QStringLiteral("MenVerOrt"), [this] { editor_->MenVerOrt(); }},
+        {QStringLiteral("MenMac"), [this] { editor_->MenMac(); }},
+        {QStringLiteral("mencal"), [this] { Mencal(); }},
+        {QStringLiteral("MenIva"), [this] { OrdenesIva(dialogos_, almacen_, AyudaEnTema(), this).MenIva(); }},
+        {QStringLiteral("MenCol"), [this] { apariencia_->MenCol(); }},
+        {QStringLiteral("MenFon"), [this] { apariencia_->MenFon(); }},
+        {QStringLiteral("MenConIni"), [this] { apariencia_->MenConIni(); }},
+        {QStringLiteral("MenAtajos"), [this] { MenAtajos(); }},
+        {QStringLiteral("MenDesSon"),
+         [this] { v_.SonidoDesactivado = Accion(QStringLiteral("MenDesSon"))->isChecked(); }},
+        {QStringLiteral("Mencon"), [this] { Mencon(); }},
+        {QStringLiteral("MenBus"), [this] { ayuda_->Buscar(); }},
+        {QStringLiteral("MenSob"), [this] { MenSob(); }},
     };
-    auto caja = [this](QWidget *padre, const QString &nombre) {
-        auto *t = new TextoLimitado(RegPregunta::LongCampo, padre);
-        t->setObjectName(nombre);
-        t->setReadOnly(true);
-        t->setEnabled(false);
-        t->hide();
-        connect(t, &TextoLimitado::CaracteresQuitados, this,
-                [this] { dialogos_.Mensaje(this, CargarTexto(TextoCaracteresQuitados)); });
-        return t;
+}
+
+std::function<void(int)> FrmPr::AyudaEnTema()
+{
+    return [this](int contexto) { ayuda_->MostrarTema(contexto); };
+}
+
+void FrmPr::CrearPanel()
+{
+    panel_ = new PanelEstudio(v_, zona_);
+    // Each button does what a menu command does, and only while that command is on.
+    auto permitido = [this](PanelEstudio::Orden orden) {
+        static const char *const kOrdenes[] = {"MenSes", "MenConSes", "MenRepFal", "MenSes",
+                                               "MenModPre", "MenHis", "menexa"};
+        return Accion(QString::fromLatin1(kOrdenes[size_t(orden)]))->isEnabled();
     };
-
-    Frame1_ = new QGroupBox(CargarTexto(216), area_);
-    Frame1_->setObjectName(QStringLiteral("Frame1"));
-    TxbPe_ = caja(Frame1_, QStringLiteral("TxbPe"));
-    Label1_[4] = etiqueta(Frame1_, QStringLiteral("P :"), 4);
-
-    Frame2_ = new QGroupBox(CargarTexto(217), area_);
-    Frame2_->setObjectName(QStringLiteral("Frame2"));
-    static const char *const letras[] = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i) {
-        const QString letra = QString::fromLatin1(letras[i]);
-        TxbRe_[size_t(i)] = caja(Frame2_, QStringLiteral("TxbRe_%1").arg(i));
-        Label1_[size_t(i)] = etiqueta(Frame2_, letra + QStringLiteral(" :"), i);
-        auto *b = new QPushButton(QLatin1Char('&') + letra + QStringLiteral(" :"), Frame2_);
-        b->setObjectName(QStringLiteral("cmdabcd_%1").arg(i));
-        b->setCursor(Qt::PointingHandCursor);
-        b->setAutoFillBackground(true);
-        b->setFocusPolicy(Qt::TabFocus);
-        b->hide();
-        connect(b, &QPushButton::clicked, this, [this, i] { Responder(i); });
-        cmdabcd_[size_t(i)] = b;
-    }
-
-    auto boton = [this](int texto, const char *nombre) {
-        auto *b = new QPushButton(CargarTexto(texto), area_);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->hide();
-        return b;
-    };
-    CmdSalir_ = boton(12, "CmdSalir");
-    CmdRetroceder_ = boton(154, "CmdRetroceder");
-    cmdExp_ = boton(32, "cmdExp");
-    CmdSeguir_ = boton(73, "CmdSeguir");
-    CmdSiguienteP_ = boton(101, "CmdSiguienteP");
-    CmdHlp_ = boton(16, "CmdHlp");
-    connect(CmdSalir_, &QPushButton::clicked, this, &FrmPr::CmdSalir);
-    connect(cmdExp_, &QPushButton::clicked, this, &FrmPr::CmdExp);
-    connect(CmdSiguienteP_, &QPushButton::clicked, this, &FrmPr::CmdSiguienteP);
-    connect(CmdHlp_, &QPushButton::clicked, this, &FrmPr::CmdHlp);
-    connect(CmdSeguir_, &QPushButton::clicked, this, [this] { editor_->CmdSeguir(); });
-    connect(CmdRetroceder_, &QPushButton::clicked, this, [this] { editor_->CmdRetroceder(); });
+    ordenesPanel_ = new OrdenesPanel(*panel_, *practica_, v_, dialogos_,
+                                     OrdenesPanel::Enlaces{[this] {
+                                                               return Estado() == Inactivo &&
+                                                                      !zona_->CuadrosVisibles();
+                                                           },
+                                                           permitido,
+                                                           [this](const QString &test) { editor_->EditarTest(test); },
+                                                           [this] { Menexa(); }});
+    apariencia_->PonerPanel(panel_);
+    // Whatever a command did to the Tests (created, deleted, moved, restored, mode changed),
+    // the panel shows it once the command is over.
+    for (QAction *a : menu_->Acciones())
+        connect(a, &QAction::triggered, this, [this] { RefrescarPanel(); });
 }
 
-void FrmPr::resizeEvent(QResizeEvent *e)
+void FrmPr::RefrescarPanel()
 {
-    QMainWindow::resizeEvent(e);
-    Dimensiones();
+    if (ordenesPanel_)
+        ordenesPanel_->Refrescar();
 }
 
-void FrmPr::Dimensiones()
+void FrmPr::AlCambiarVista(bool area)
 {
-    // The proportions are of the whole window, as the program always laid itself out.
-    const QSize exterior = frameGeometry().size();
-    const double W = exterior.width();
-    const double H = exterior.height();
-    const int anchoArea = area_->width();
-
-    const int f1w = int(0.965 * W);
-    const int f1h = int(0.17 * H);
-    Frame1_->setGeometry((anchoArea - f1w) / 2, int((H - f1h) / 60), f1w, f1h);
-    const int f2h = int(3.5 * f1h);
-    Frame2_->setGeometry((anchoArea - f1w) / 2, int((H - f2h) / 2.2), f1w, f2h);
-
-    const int cw = int(0.94 * f1w);
-    const int ch = int(0.8 * f1h);
-    const int izq = int((f1h - ch) * 1.8);
-    TxbPe_->setGeometry(izq, int((f1h - ch) / 1.3), cw, ch);
-
-    const int anchoLetra = Twips(270, this);
-    const int anchoBoton = std::max(Twips(380, this) - 2, fontMetrics().horizontalAdvance(QStringLiteral("D :")) + 8);
-    const int altoBoton = fontMetrics().height() + 10;
-    Label1_[4]->setGeometry(izq - anchoLetra, TxbPe_->y(), anchoLetra, altoBoton);
-    static const double divisores[] = {15, 2.7, 1.48, 1.022};
-    for (size_t i = 0; i < 4; ++i) {
-        const int top = int((f2h - ch) / divisores[i]);
-        TxbRe_[i]->setGeometry(izq, top, cw, ch);
-        Label1_[i]->setGeometry(izq - anchoLetra, top, anchoLetra, altoBoton);
-        cmdabcd_[i]->setGeometry(std::max(0, izq - Twips(380, this)), top, anchoBoton, altoBoton);
-    }
-
-    const int bw = std::max(Twips(1300, this), fontMetrics().horizontalAdvance(CargarTexto(32)) + 24);
-    const int bh = fontMetrics().height() + 14;
-    const int top = int((H - bh) / 1.2);
-    auto colocar = [&](QPushButton *b, double k) { b->setGeometry(int((W - bw) / k), top, bw, bh); };
-    colocar(CmdSalir_, 49);
-    colocar(CmdRetroceder_, 2.04);
-    colocar(cmdExp_, 3.95);
-    colocar(CmdSeguir_, 1.36);
-    colocar(CmdSiguienteP_, 1.36);
-    colocar(CmdHlp_, 1.03);
-}
-
-void FrmPr::PonerFondoVentana(const QColor &c)
-{
-    QPalette p = area_->palette();
-    p.setColor(QPalette::Window, c);
-    area_->setPalette(p);
-}
-
-void FrmPr::ColorBoton(QPushButton *b, const QColor &c)
-{
-    // A style sheet, because styles are free to ignore the palette of a button.
-    const int luz = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid #404040;"
-                                    " border-radius: 3px; font-weight: bold; }"
-                                    "QPushButton:focus { border: 2px solid #202020; }")
-                         .arg(c.name(), luz < 128 ? QStringLiteral("white") : QStringLiteral("black")));
-    b->setProperty("color", c);
-}
-
-void FrmPr::BotonesVerdes()
-{
-    for (QPushButton *b : cmdabcd_)
-        ColorBoton(b, Qt::green);
-}
-
-void FrmPr::OcultarCuadros()
-{
-    Frame1_->hide();
-    Frame2_->hide();
-    for (TextoLimitado *t : {TxbPe_, TxbRe_[0], TxbRe_[1], TxbRe_[2], TxbRe_[3]}) {
-        t->setEnabled(false);
-        t->hide();
-    }
-    for (QPushButton *b : {CmdSalir_, CmdRetroceder_, cmdExp_, CmdSeguir_, CmdSiguienteP_, CmdHlp_})
-        b->hide();
-    for (QPushButton *b : cmdabcd_) {
-        b->hide();
-        b->setEnabled(false);
-    }
-    BotonesVerdes();
-    tlbpr_->show();
-    PonerFondoVentana(Qt::white);
-    Accion(QStringLiteral("MenTestn"))->setEnabled(true);
-    Accion(QStringLiteral("menexamenes"))->setEnabled(true);
-    // Student mode keeps these off whatever look the window takes.
-    Accion(QStringLiteral("MenHerram"))->setEnabled(v_.ModoProfesor);
-    Accion(QStringLiteral("MenEdn"))->setEnabled(v_.ModoProfesor);
-    SincronizarBarra();
-    RefrescarPanel();
-}
-
-void FrmPr::MostrarCuadros()
-{
-    for (const char *m : {"MenTestn", "MenEdn", "menexamenes", "MenHerram"})
-        Accion(QString::fromLatin1(m))->setEnabled(false);
-    Frame1_->show();
-    Frame2_->show();
-    for (TextoLimitado *t : {TxbPe_, TxbRe_[0], TxbRe_[1], TxbRe_[2], TxbRe_[3]}) {
-        t->setEnabled(true);
-        t->setReadOnly(true);
-        t->show();
-    }
-    CmdHlp_->show();
-    CmdSalir_->show();
-    BotonesVerdes();
-    tlbpr_->hide();
-    if (panel_)
+    menu_->AplicarVista(area, v_.ModoProfesor);
+    if (!area)
+        RefrescarPanel();
+    else if (panel_)
         panel_->hide();
-    PonerFondoVentana(QApplication::palette().color(QPalette::Button));
-    SincronizarBarra();
-    Dimensiones();
 }
 
-QString FrmPr::LineaPregunta(int textoInicial, const QString &archivo) const
+int FrmPr::Estado() const
 {
-    QString l = CargarTexto(textoInicial) + QStringLiteral("    ") + CargarTexto(82) + QLatin1Char(' ') +
-                archivo.left(std::max<qsizetype>(0, archivo.size() - 4));
-    return l;
+    return editor_ && editor_->Activo() ? int(Edicion) : int(practica_->EstadoActual());
 }
 
-void FrmPr::MostrarEstado()
+bool FrmPr::Respondida() const
 {
-    const QString n = QString::number(v_.NumPregActual);
-    switch (Estado()) {
-    case Inactivo:
-        StbBarMen_->setText(CargarTexto(351));
-        break;
-    case Practica:
-        StbBarMen_->setText(LineaPregunta(79, v_.TestActual) + QStringLiteral("   ") + CargarTexto(67) + n +
-                            CargarTexto(TextoDeTotal) + QString::number(sesion_.TotalPreguntas()));
-        break;
-    case Edicion:
-        if (!StbBarMen_->text().contains(CargarTexto(157)))
-            StbBarMen_->setText(LineaPregunta(157, v_.TestActual) + QStringLiteral("   ") + CargarTexto(67) + n);
-        break;
-    case RepasoFallos:
-        StbBarMen_->setText(LineaPregunta(80, v_.UltimoTest) + QStringLiteral("   ") + CargarTexto(67) + n +
-                            CargarTexto(TextoDeTotal) + QString::number(sesion_.TotalPreguntas()));
-        break;
-    default:
-        StbBarMen_->setText(LineaPregunta(80, v_.UltimoTest) + QStringLiteral("   ") + CargarTexto(67) + n);
-        break;
-    }
+    return practica_->Respondida();
+}
+
+QAction *FrmPr::Accion(const QString &nombre) const
+{
+    return menu_ ? menu_->Accion(nombre) : nullptr;
 }
 
 QString FrmPr::LineaEstado() const
@@ -322,169 +282,111 @@ QString FrmPr::LineaEstado() const
     return StbBarMen_->text();
 }
 
-void FrmPr::PistaCampo(QObject *o)
+const Apariencia &FrmPr::AparienciaActual() const
 {
-    static const int pistas[] = {89, 90, 91, 236};
-    if (estado_ == Practica || estado_ == RepasoFallos)
-        return;
-    if (o == TxbPe_) {
-        StbBarMen_->setText(CargarTexto(88));
-        return;
-    }
-    for (size_t i = 0; i < 4; ++i) {
-        if (o == TxbRe_[i]) {
-            StbBarMen_->setText(CargarTexto(pistas[i]));
-            return;
-        }
+    return apariencia_->Actual();
+}
+
+FrmAyuda *FrmPr::Ayuda() const
+{
+    return ayuda_->Ventana();
+}
+
+const Sonido &FrmPr::Sonidos() const
+{
+    return practica_->Sonidos();
+}
+
+void FrmPr::MostrarEstado()
+{
+    if (editor_->Activo()) {
+        if (!StbBarMen_->text().contains(CargarTexto(157)))
+            StbBarMen_->setText(PracticaEnArea::LineaPregunta(157, v_.TestActual) + QStringLiteral("   ") +
+                                CargarTexto(67) + QString::number(v_.NumPregActual));
+    } else if (practica_->Activa()) {
+        practica_->MostrarEstado();
+    } else {
+        StbBarMen_->setText(CargarTexto(351));
     }
 }
 
-bool FrmPr::PrimerDestino(const QObject *o) const
+void FrmPr::AplicarTeclado()
 {
-    // A key that no widget takes climbs from the focused widget through its parents, and the
-    // application's filter sees it at every step: it is judged once, where it starts.
+    const Teclado t = v_.AtajosHabituales ? Teclado::Habitual : Teclado::DelPrograma;
+    menu_->AplicarTeclado(t);
+    Accion(QStringLiteral("MenAtajos"))->setChecked(v_.AtajosHabituales);
+    zona_->BotonDe(ZonaPregunta::Boton::Seguir)->setToolTip(TeclaLegible(TeclaDe(QString::fromLatin1(NavSiguiente), t)));
+    zona_->BotonDe(ZonaPregunta::Boton::Retroceder)
+        ->setToolTip(TeclaLegible(TeclaDe(QString::fromLatin1(NavAnterior), t)));
+    panel_->AplicarTeclado();
+    // An open help shows the keys in force at once, and the focus stays here.
+    ayuda_->Releer();
+}
+
+void FrmPr::MenAtajos()
+{
+    v_.AtajosHabituales = Accion(QStringLiteral("MenAtajos"))->isChecked();
+    apariencia_->GuardarAtajos();
+    AplicarTeclado();
+}
+
+void FrmPr::CmdSalir()
+{
+    if (editor_->Activo())
+        editor_->Salir();
+    else if (practica_->Activa())
+        practica_->Salir();
+    else
+        Salir();
+}
+
+void FrmPr::CmdExp()
+{
+    if (editor_->Activo())
+        editor_->CmdExp();
+    else
+        practica_->CmdExp();
+}
+
+void FrmPr::CmdHlp()
+{
+    ayuda_->MostrarTema(practica_->Activa() ? Tema::Practicar : Tema::Editar);
+    if (editor_->Activo())
+        zona_->FocoEnPregunta();
+}
+
+void FrmPr::Mencon()
+{
+    // F1 on the study panel is help on the panel; the contents stay one click away.
     const QWidget *foco = QApplication::focusWidget();
-    return o == (foco ? foco : static_cast<const QObject *>(this));
+    ayuda_->Contenido(panel_ && panel_->isVisible() && foco && (foco == panel_ || panel_->isAncestorOf(foco)));
 }
 
-bool FrmPr::eventFilter(QObject *o, QEvent *e)
+void FrmPr::Mencal()
 {
-    switch (e->type()) {
-    case QEvent::KeyPress: {
-        auto *w = qobject_cast<QWidget *>(o);
-        // The window sees every key before its controls; only keys meant for this window
-        // (not for a dialog above it) count.
-        if (w && PrimerDestino(o) && w->window() == this && isActiveWindow() &&
-            QApplication::activeModalWidget() == nullptr) {
-            bool consumida = false;
-            ComprobarTeclas(static_cast<QKeyEvent *>(e), consumida);
-            if (consumida)
-                return true;
-        }
-        break;
-    }
-    case QEvent::ShortcutOverride: {
-        // In a run the answer keys beat any menu shortcut or access key (Alt+A is also
-        // the Help menu): claim them so they arrive as key presses.
-        auto *w = PrimerDestino(o) ? qobject_cast<QWidget *>(o) : nullptr;
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (w && w->window() == this && (estado_ == Practica || estado_ == RepasoFallos) &&
-            k->key() >= Qt::Key_A && k->key() <= Qt::Key_D) {
-            e->accept();
-            return true;
-        }
-        // A switched-off menu must not steal the access key of a button on screen
-        // (E&xplicación against E&xamen).
-        if (w && w->window() == this && BotonPorAcceso(k)) {
-            e->accept();
-            return true;
-        }
-        // While a menu item is on, its shortcut beats the box's own use of the key
-        // (Del runs "Eliminar", Shift+Ins "Pegar"...).
-        if (w && w->window() == this && AtajoDeMenu(k)) {
-            e->ignore();
-            return true;
-        }
-        // Ctrl+1..Ctrl+9 are macros while a Test is edited, never text.
-        if (w && w->window() == this && editor_->Activo() && (k->modifiers() & Qt::ControlModifier) &&
-            k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9) {
-            e->accept();
-            return true;
-        }
-        break;
-    }
-    case QEvent::Enter:
-        if (o == TxbPe_ || std::find(TxbRe_.begin(), TxbRe_.end(), o) != TxbRe_.end())
-            PistaCampo(o);
-        else if (o == area_ || o == Frame1_ || o == Frame2_ ||
-                 std::find(Label1_.begin(), Label1_.end(), o) != Label1_.end() ||
-                 std::find(cmdabcd_.begin(), cmdabcd_.end(), o) != cmdabcd_.end())
-            MostrarEstado();
-        break;
-    case QEvent::Leave:
-        // A box's hint lasts while the pointer is over it.
-        if (editor_->Activo() && (o == TxbPe_ || std::find(TxbRe_.begin(), TxbRe_.end(), o) != TxbRe_.end()))
-            StbBarMen_->setText(editor_->TextoEstado());
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(o, e);
-}
-
-QPushButton *FrmPr::BotonPorAcceso(const QKeyEvent *k) const
-{
-    if (!(k->modifiers() & Qt::AltModifier))
-        return nullptr;
-    const QKeySequence pulsada(k->keyCombination());
-    for (QPushButton *b : {CmdSalir_, CmdRetroceder_, cmdExp_, CmdSeguir_, CmdSiguienteP_, CmdHlp_}) {
-        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pulsada)
-            return b;
-    }
-    return nullptr;
-}
-
-void FrmPr::ComprobarTeclas(QKeyEvent *k, bool &consumida)
-{
-    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
-    if (k->key() == Qt::Key_Escape && mods == Qt::ShiftModifier) {
-        consumida = true;
-        ComandoOculto();
-        return;
-    }
-    if (QPushButton *b = BotonPorAcceso(k)) {
-        b->click();
-        consumida = true;
-        return;
-    }
-    if (editor_->Activo() && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        consumida = editor_->Tecla(k);
-        return;
-    }
-    const bool teclado = k->modifiers() & Qt::KeypadModifier;
-    if (k->key() == Qt::Key_Escape && CmdSalir_->isVisible() &&
-        !(k->modifiers() & Qt::ShiftModifier)) {
-        CmdSalir_->click();
-        consumida = true;
-        return;
-    }
-    if (estado_ == Practica || estado_ == RepasoFallos) {
-        int respuesta = -1;
-        switch (k->key()) {
-        case Qt::Key_A:
-            respuesta = 0;
-            break;
-        case Qt::Key_B:
-            respuesta = 1;
-            break;
-        case Qt::Key_C:
-            respuesta = 2;
-            break;
-        case Qt::Key_D:
-            respuesta = 3;
-            break;
-        case Qt::Key_1:
-        case Qt::Key_2:
-        case Qt::Key_3:
-        case Qt::Key_4:
-            if (teclado)
-                respuesta = k->key() - Qt::Key_1;
-            break;
-        case Qt::Key_PageDown:
-        case Qt::Key_Plus:
-            if ((k->key() == Qt::Key_PageDown || teclado) && CmdSiguienteP_->isVisible()) {
-                CmdSiguienteP();
-                consumida = true;
-            }
+    for (const char *p : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}) {
+        const QString ruta = QStandardPaths::findExecutable(QString::fromLatin1(p));
+        if (!ruta.isEmpty() && QProcess::startDetached(ruta, {}))
             return;
-        default:
-            break;
-        }
-        if (respuesta >= 0) {
-            Responder(respuesta);
-            consumida = true;
-        }
     }
+    dialogos_.Mensaje(this, CargarTexto(71));
+}
+
+void FrmPr::MenSob()
+{
+    FrmIni dlg(this);
+    dialogos_.Ejecutar(&dlg);
+}
+
+void FrmPr::Salir()
+{
+    apariencia_->Guardar();
+    close();
+}
+
+void FrmPr::CalendarioAlInicio()
+{
+    OrdenesCalendario(v_, dialogos_, AyudaEnTema(), this).AbrirAlInicio();
 }
 
 void FrmPr::closeEvent(QCloseEvent *e)
@@ -495,8 +397,36 @@ void FrmPr::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
-    GuardarConfiguracion();
-    if (ayuda_)
-        ayuda_->close();
+    apariencia_->Guardar();
+    ayuda_->Cerrar();
     e->accept();
 }
+
+void FrmPr::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    zona_->Dimensiones();
+}
+
+std::unique_ptr<FrmImpPre> FrmPr::NuevaSeleccion(const QString &test, bool exportar)
+{
+    return std::make_unique<FrmImpPre>(dialogos_, v_.CarpetaDatos, test, exportar, zona_->Cajas()[0]->font(),
+                                       ColorDesdeEntero(apariencia_->Actual().ColorTexto),
+                                       ColorDesdeEntero(v_.ColorFondo), this);
+}
+
+// The commands the window tests drive, handed to their owners.
+void FrmPr::MenSes() { practica_->MenSes(); }
+void FrmPr::MenRepFal() { practica_->MenRepFal(); }
+void FrmPr::SacarNuevaPreg() { practica_->SacarNuevaPreg(); }
+void FrmPr::Responder(int indice) { practica_->Responder(indice); }
+void FrmPr::MenModPre() { editor_->MenModPre(); }
+void FrmPr::MenEli() { editor_->MenEli(); }
+void FrmPr::IrPrimeraPregunta() { editor_->IrPrimeraPregunta(); }
+void FrmPr::IrUltimaPregunta() { editor_->IrUltimaPregunta(); }
+void FrmPr::InsertarMacro(int n) { editor_->InsertarMacro(n); }
+void FrmPr::EditarCaja(int orden) { editor_->EditarCaja(orden); }
+void FrmPr::Menexa() { examen_->Menexa(); }
+void FrmPr::MenOpcExa() { examen_->MenOpcExa(); }
+void FrmPr::CambiarModo() { examen_->CambiarModo(); }
+void FrmPr::PonerRelojExamen(const RelojMonotono *reloj) { examen_->PonerReloj(reloj); }

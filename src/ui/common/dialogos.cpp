@@ -1,6 +1,7 @@
 #include "dialogos.h"
 
 #include "catalogo.h"
+#include "errores.h"
 #include "titulovisible.h"
 
 #include <QApplication>
@@ -222,4 +223,11 @@ void DialogosQt::FinDelPrograma(QWidget *padre, const QString &texto)
     box.exec();
     // Leaves every event loop, the nested ones of open dialogs included.
     QCoreApplication::exit(1);
+}
+
+void AvisarAjustesNoGuardados(Dialogos &dialogos, QWidget *padre, int error)
+{
+    if (error != 0)
+        dialogos.Mensaje(padre, CargarTexto(TextoAjustesNoGuardados) + QLatin1Char('\r') + DescripcionError(error),
+                         Dialogos::Icono::Critico);
 }

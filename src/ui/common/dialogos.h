@@ -54,3 +54,6 @@ public:
     int Ejecutar(QDialog *dialogo) override;
     void FinDelPrograma(QWidget *padre, const QString &texto) override;
 };
+
+// The settings could not be saved (`error` not 0): said, with the reason.
+void AvisarAjustesNoGuardados(Dialogos &dialogos, QWidget *padre, int error);

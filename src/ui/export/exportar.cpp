@@ -212,6 +212,22 @@ bool OrdenesExportar::funSelDoc()
     }
 }
 
+void OrdenesExportar::ComandoOculto()
+{
+    // A student must not reach a file dialog or the word processor through it.
+    if (!v_.ModoProfesor)
+        return;
+    const QString prompt = QStringLiteral("Abrir una copia de seguridad (*.cig)\nen el procesador de textos.\n\n") +
+                           CargarTexto(238);
+    const auto codigo = dialogos_.PedirTexto(ventana_, QStringLiteral("SABELOTÍN"), prompt, QString());
+    almacen_.beginGroup(GrupoConfiguracion());
+    const QString esperado = almacen_.value(QStringLiteral("CodigoOculto"), QStringLiteral("K7")).toString();
+    almacen_.endGroup();
+    if (!codigo || *codigo != esperado)
+        return;
+    AbrirCopiaEnProcesador();
+}
+
 void OrdenesExportar::AbrirCopiaEnProcesador()
 {
     const QString carpeta = CarpetaCopias(dialogos_, almacen_, ventana_).ParaUsar(117);

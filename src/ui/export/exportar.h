@@ -27,6 +27,8 @@ public:
     void AbrirEnProcesador(const QString &ruta);
     // A backup copy (*.cig) from the backup folder, opened in the word processor.
     void AbrirCopiaEnProcesador();
+    // Mayús+Esc: the same, behind a code kept in the settings, for the teacher only.
+    void ComandoOculto();
     // The Exportar button of the selection dialog.
     void ExportarElegidas(FrmImpPre &dlg, const QString &test);
 

@@ -2,6 +2,7 @@
 #include "frmmibas.h"
 
 #include "archivoagenda.h"
+#include "botones.h"
 #include "catalogo.h"
 #include "dialogos.h"
 #include "errores.h"
@@ -22,20 +23,6 @@
 #include <cerrno>
 
 namespace {
-
-QString Titulo(int texto)
-{
-    QString t = CargarTexto(texto).remove(QLatin1Char('&'));
-    if (t.endsWith(QStringLiteral("...")))
-        t.chop(3);
-    return t;
-}
-
-QString CarpetaDocumentos()
-{
-    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !carpeta.isEmpty() && QFileInfo(carpeta).isDir() ? carpeta : QDir::homePath();
-}
 
 // A count as the user reads it: "100.000".
 QString Cifra(int n)
@@ -65,7 +52,7 @@ void FrmMiBas::MenExpVcf()
         dialogos_.Mensaje(this, CargarTexto(298));
         return;
     }
-    auto ruta = dialogos_.ElegirArchivo(this, Titulo(TextoMenuExportarVCard), CargarTexto(TextoFiltroVCard),
+    auto ruta = dialogos_.ElegirArchivo(this, TituloDeOrden(TextoMenuExportarVCard), CargarTexto(TextoFiltroVCard),
                                         QDir(CarpetaDocumentos()).filePath(QStringLiteral("Agenda.vcf")),
                                         Dialogos::ModoArchivo::Guardar);
     if (!ruta || ruta->isEmpty())
@@ -94,7 +81,7 @@ void FrmMiBas::MenImpVcf()
 {
     if (ComprobarCambios(299) != Cambios::Siguen)
         return;
-    const auto ruta = dialogos_.ElegirArchivo(this, Titulo(TextoMenuImportarVCard), CargarTexto(TextoFiltroVCard),
+    const auto ruta = dialogos_.ElegirArchivo(this, TituloDeOrden(TextoMenuImportarVCard), CargarTexto(TextoFiltroVCard),
                                               CarpetaDocumentos(), Dialogos::ModoArchivo::Abrir);
     if (!ruta || ruta->isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "editortest.h"
 #include "menuprincipal.h"
 #include "practicaenarea.h"
+#include "teclas.h"
 #include "zonapregunta.h"
 
 #include <QApplication>
@@ -103,31 +104,13 @@ bool TecladoPrincipal::Comprobar(QKeyEvent *k)
     if (!practica_.Activa())
         return false;
     const bool teclado = k->modifiers() & Qt::KeypadModifier;
-    int respuesta = -1;
-    switch (k->key()) {
-    case Qt::Key_A:
-    case Qt::Key_B:
-    case Qt::Key_C:
-    case Qt::Key_D:
-        respuesta = k->key() - Qt::Key_A;
-        break;
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-        if (teclado)
-            respuesta = k->key() - Qt::Key_1;
-        break;
-    case Qt::Key_PageDown:
-    case Qt::Key_Plus:
-        if ((k->key() == Qt::Key_PageDown || teclado) && zona_.SiguienteVisible()) {
-            practica_.CmdSiguienteP();
-            return true;
-        }
-        return false;
-    default:
-        break;
+    if ((k->key() == Qt::Key_PageDown || (k->key() == Qt::Key_Plus && teclado))) {
+        if (!zona_.SiguienteVisible())
+            return false;
+        practica_.CmdSiguienteP();
+        return true;
     }
+    const int respuesta = RespuestaDeTecla(k);
     if (respuesta < 0)
         return false;
     practica_.Responder(respuesta);

@@ -41,3 +41,13 @@ bool EsTecla(const QKeyEvent *k, const char *orden, Teclado teclado)
     }
     return false;
 }
+
+int RespuestaDeTecla(const QKeyEvent *k)
+{
+    if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_D)
+        return k->key() - Qt::Key_A;
+    // The number row types digits; only the pad's keys answer.
+    if (k->key() >= Qt::Key_1 && k->key() <= Qt::Key_4 && (k->modifiers() & Qt::KeypadModifier))
+        return k->key() - Qt::Key_1;
+    return -1;
+}

@@ -2,6 +2,7 @@
 
 #include "archivos.h"
 #include "catalogo.h"
+#include "teclas.h"
 #include "colores.h"
 #include "dialogos.h"
 #include "frmexp.h"
@@ -420,21 +421,8 @@ bool FrmExa::Tecla(QKeyEvent *e)
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     const bool teclado = e->modifiers() & Qt::KeypadModifier;
-    int letra = -1;
+    const int letra = RespuestaDeTecla(e);
     switch (e->key()) {
-    case Qt::Key_A:
-    case Qt::Key_B:
-    case Qt::Key_C:
-    case Qt::Key_D:
-        letra = e->key() - Qt::Key_A;
-        break;
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-        if (teclado)
-            letra = e->key() - Qt::Key_1;
-        break;
     case Qt::Key_PageDown:
         CmdAde();
         return true;

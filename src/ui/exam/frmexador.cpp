@@ -1,5 +1,6 @@
 #include "frmexador.h"
 
+#include "botones.h"
 #include "catalogo.h"
 #include "clave.h"
 #include "dialogos.h"
@@ -35,16 +36,12 @@ FrmExador::FrmExador(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
     fila->addWidget(txtCon_, 1);
 
     auto *botones = new QDialogButtonBox;
-    auto *ace = botones->addButton(CargarTexto(60), QDialogButtonBox::ActionRole);
-    ace->setObjectName(QStringLiteral("cmdAce"));
+    auto *ace = AnadirBoton(botones, 60, QDialogButtonBox::ActionRole, "cmdAce");
     ace->setDefault(true);
-    auto *camb = botones->addButton(CargarTexto(451), QDialogButtonBox::ActionRole);
-    camb->setObjectName(QStringLiteral("cmdCamb"));
+    auto *camb = AnadirBoton(botones, 451, QDialogButtonBox::ActionRole, "cmdCamb");
     camb->setAutoDefault(false);
-    auto *can = botones->addButton(CargarTexto(8), QDialogButtonBox::RejectRole);
-    can->setObjectName(QStringLiteral("cmdCan"));
-    auto *ayu = botones->addButton(CargarTexto(16), QDialogButtonBox::HelpRole);
-    ayu->setObjectName(QStringLiteral("cmdAyu"));
+    auto *can = AnadirBoton(botones, 8, QDialogButtonBox::RejectRole, "cmdCan");
+    auto *ayu = AnadirBoton(botones, 16, QDialogButtonBox::HelpRole, "cmdAyu");
     ayu->setAutoDefault(false);
 
     auto *l = new QVBoxLayout(this);

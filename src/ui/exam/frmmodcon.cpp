@@ -1,5 +1,6 @@
 #include "frmmodcon.h"
 
+#include "botones.h"
 #include "catalogo.h"
 #include "clave.h"
 #include "dialogos.h"
@@ -52,13 +53,10 @@ FrmModCon::FrmModCon(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
     cajas->addWidget(txtCon2_, 1, 1);
 
     auto *botones = new QDialogButtonBox;
-    auto *ace = botones->addButton(CargarTexto(60), QDialogButtonBox::ActionRole);
-    ace->setObjectName(QStringLiteral("cmdAce"));
+    auto *ace = AnadirBoton(botones, 60, QDialogButtonBox::ActionRole, "cmdAce");
     ace->setDefault(true);
-    auto *can = botones->addButton(CargarTexto(8), QDialogButtonBox::RejectRole);
-    can->setObjectName(QStringLiteral("cmdCan"));
-    auto *ayu = botones->addButton(CargarTexto(16), QDialogButtonBox::HelpRole);
-    ayu->setObjectName(QStringLiteral("cmdAyu"));
+    auto *can = AnadirBoton(botones, 8, QDialogButtonBox::RejectRole, "cmdCan");
+    auto *ayu = AnadirBoton(botones, 16, QDialogButtonBox::HelpRole, "cmdAyu");
     ayu->setAutoDefault(false);
 
     auto *l = new QVBoxLayout(this);

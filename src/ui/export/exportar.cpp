@@ -68,36 +68,39 @@ QString OrdenesExportar::ElegirTestADocumento(int titulo)
     return v_.TestActual;
 }
 
-void OrdenesExportar::MenExpSolPR()
+void OrdenesExportar::ExportarTest(int titulo, const Componer &componer)
 {
-    const QString test = ElegirTestADocumento(465);
+    const QString test = ElegirTestADocumento(titulo);
     if (test.isEmpty())
         return;
     RelojDeArena reloj;
     FalloExportacion f;
-    const auto preguntas = LeerPreguntasTest(v_.CarpetaDatos, test, &f);
-    if (!preguntas) {
+    const auto documento = componer(test, &f);
+    if (!documento) {
         AvisarFallo(f, test);
         return;
     }
-    Escribir(NombreDocumento(test), DocumentoCorrectas(test, *preguntas, QDate::currentDate()), test);
+    Escribir(NombreDocumento(test), *documento, test);
+}
+
+void OrdenesExportar::MenExpSolPR()
+{
+    ExportarTest(465, [this](const QString &test, FalloExportacion *f) -> std::optional<QByteArray> {
+        const auto preguntas = LeerPreguntasTest(v_.CarpetaDatos, test, f);
+        if (!preguntas)
+            return std::nullopt;
+        return DocumentoCorrectas(test, *preguntas, QDate::currentDate());
+    });
 }
 
 void OrdenesExportar::MenExpDoc()
 {
-    const QString test = ElegirTestADocumento(81);
-    if (test.isEmpty())
-        return;
-    RelojDeArena reloj;
-    FalloExportacion f;
-    const auto bytes = LeerBytesTest(v_.CarpetaDatos, test, &f);
-    if (!bytes) {
-        AvisarFallo(f, test);
-        return;
-    }
-    Escribir(NombreDocumento(test),
-             DocumentoDeRegistros(Trabajo::TestEntero, test, RegistrosDe(*bytes, RegPregunta::LongRegistro), azar_),
-             test);
+    ExportarTest(81, [this](const QString &test, FalloExportacion *f) -> std::optional<QByteArray> {
+        const auto bytes = LeerBytesTest(v_.CarpetaDatos, test, f);
+        if (!bytes)
+            return std::nullopt;
+        return DocumentoDeRegistros(Trabajo::TestEntero, test, RegistrosDe(*bytes, RegPregunta::LongRegistro), azar_);
+    });
 }
 
 void OrdenesExportar::MenExpExa()

@@ -2,7 +2,10 @@
 
 #include "seleccion.h"
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class Dialogos;
 class FuenteAleatoria;
@@ -37,6 +40,9 @@ private:
     // The chooser with catalogue title `titulo`, then the overwrite question for the Test's
     // document; the chosen Test, or empty when the user stopped.
     QString ElegirTestADocumento(int titulo);
+    // A chosen Test made into its document and written, or the reason it was not.
+    using Componer = std::function<std::optional<QByteArray>(const QString &test, FalloExportacion *fallo)>;
+    void ExportarTest(int titulo, const Componer &componer);
     bool Escribir(const QString &documento, const QByteArray &contenido, const QString &test);
     void AvisarFallo(const FalloExportacion &f, const QString &test);
 

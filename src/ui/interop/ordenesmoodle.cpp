@@ -1,5 +1,6 @@
 #include "ordenesmoodle.h"
 
+#include "botones.h"
 #include "catalogo.h"
 #include "dialogos.h"
 #include "errores.h"
@@ -17,20 +18,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-QString Titulo(int texto)
-{
-    QString t = CargarTexto(texto).remove(QLatin1Char('&'));
-    if (t.endsWith(QStringLiteral("...")))
-        t.chop(3);
-    return t;
-}
-
-QString CarpetaDocumentos()
-{
-    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !carpeta.isEmpty() && QFileInfo(carpeta).isDir() ? carpeta : QDir::homePath();
-}
 
 // The save dialog gives the path, not the filter: the extension says the format, GIFT when none.
 FormatoMoodle FormatoDeRuta(QString *ruta)
@@ -56,7 +43,7 @@ OrdenesMoodle::OrdenesMoodle(Variables &v, Dialogos &dialogos, std::function<voi
 void OrdenesMoodle::MenExpMoodle()
 {
     v_.TestActual.clear();
-    v_.TestActual = frmCuaTes::Elegir(dialogos_, ventana_, Titulo(TextoMenuExportarMoodle), QStringLiteral("*.prg"),
+    v_.TestActual = frmCuaTes::Elegir(dialogos_, ventana_, TituloDeOrden(TextoMenuExportarMoodle), QStringLiteral("*.prg"),
                                       v_.CarpetaDatos);
     if (v_.TestActual.isEmpty())
         return;
@@ -75,7 +62,7 @@ void OrdenesMoodle::MenExpMoodle()
         dialogos_.Mensaje(ventana_, CargarTexto(TextoNadaQueExportarMoodle));
         return;
     }
-    auto ruta = dialogos_.ElegirArchivo(ventana_, Titulo(TextoMenuExportarMoodle),
+    auto ruta = dialogos_.ElegirArchivo(ventana_, TituloDeOrden(TextoMenuExportarMoodle),
                                         CargarTexto(TextoFiltroExportarMoodle),
                                         QDir(CarpetaDocumentos()).filePath(nombre + QStringLiteral(".gift")),
                                         Dialogos::ModoArchivo::Guardar);

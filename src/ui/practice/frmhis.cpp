@@ -2,6 +2,7 @@
 
 #include "archivos.h"
 #include "archivotest.h"
+#include "botones.h"
 #include "catalogo.h"
 #include "dialogos.h"
 #include "frmgrf.h"
@@ -142,10 +143,9 @@ FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas
     pestanas_->addTab(marco, CargarTexto(TextoPestanaEjecuciones));
     pestanas_->addTab(hojaPreguntas, CargarTexto(TextoPorPregunta));
     auto *botones = new QDialogButtonBox;
-    auto *aceptar = botones->addButton(CargarTexto(60), QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName(QStringLiteral("CmdAceptar"));
+    auto *aceptar = AnadirBoton(botones, 60, QDialogButtonBox::AcceptRole, "CmdAceptar");
     aceptar->setDefault(true);
-    botones->addButton(CargarTexto(8), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CmdCancelar"));
+    AnadirBoton(botones, 8, QDialogButtonBox::RejectRole, "CmdCancelar");
     auto *l = new QVBoxLayout(this);
     l->addWidget(pestanas_);
     l->addWidget(botones);

@@ -1,5 +1,6 @@
 #include "frmrejilla.h"
 
+#include "botones.h"
 #include "catalogo.h"
 #include "rejilla.h"
 #include "resultados.h"
@@ -35,10 +36,9 @@ FrmRejilla::FrmRejilla(const QList<QStringList> &filas, QWidget *padre) : QDialo
     auto *lm = new QVBoxLayout(marco);
     lm->addWidget(grd_);
     auto *botones = new QDialogButtonBox;
-    auto *aceptar = botones->addButton(CargarTexto(60), QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName(QStringLiteral("CmdAceptar"));
+    auto *aceptar = AnadirBoton(botones, 60, QDialogButtonBox::AcceptRole, "CmdAceptar");
     aceptar->setDefault(true);
-    botones->addButton(CargarTexto(8), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CmdCancelar"));
+    AnadirBoton(botones, 8, QDialogButtonBox::RejectRole, "CmdCancelar");
     auto *l = new QVBoxLayout(this);
     TamanoFijo(this);
     l->addWidget(marco);

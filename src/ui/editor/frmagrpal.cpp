@@ -4,6 +4,7 @@
 #include "dialogos.h"
 #include "temasayuda.h"
 #include "titulovisible.h"
+#include "validadorwin1252.h"
 #include "ventanas.h"
 #include "win1252.h"
 
@@ -15,20 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValidator>
-
-namespace {
-
-// Only what a Test can hold is typed at all.
-class ValidadorWin1252 : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &texto, int &) const override
-    {
-        return PrimerNoWin1252(texto) < 0 ? Acceptable : Invalid;
-    }
-};
-
-} // namespace
 
 FrmAgrPal::FrmAgrPal(Dialogos &dialogos, const QString &palabra, const QString &sugerencia, QWidget *padre)
     : QDialog(padre, VentanaDialogo()), dialogos_(dialogos)

@@ -5,6 +5,7 @@
 #include "edicion.h"
 #include "errores.h"
 #include "temasayuda.h"
+#include "validadorwin1252.h"
 #include "ventanas.h"
 #include "win1252.h"
 
@@ -19,20 +20,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-// Only what "Macros.Vek" can hold is typed at all.
-class ValidadorWin1252 : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &texto, int &) const override
-    {
-        return PrimerNoWin1252(texto) < 0 ? Acceptable : Invalid;
-    }
-};
-
-}  // namespace
 
 FrmMac::FrmMac(Dialogos &dialogos, const QString &carpeta, const TextosMacros &macros, QWidget *padre)
     : QDialog(padre, VentanaDialogo()), dialogos_(dialogos), carpeta_(carpeta)

@@ -1,5 +1,6 @@
 #include "arbolesquema.h"
 
+#include "validadorwin1252.h"
 #include "win1252.h"
 
 #include <QEvent>
@@ -12,20 +13,6 @@
 #include <QValidator>
 
 #include <limits>
-
-namespace {
-
-// Only what the outline files can hold is typed at all.
-class ValidadorWin1252 : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &texto, int &) const override
-    {
-        return PrimerNoWin1252(texto) < 0 ? Acceptable : Invalid;
-    }
-};
-
-} // namespace
 
 // Edits a line's text in a one-line box, and leaves the pictures out when the style says so.
 class DelegadoLinea : public QStyledItemDelegate {

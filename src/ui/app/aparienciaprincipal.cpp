@@ -4,6 +4,7 @@
 #include "colores.h"
 #include "dialogos.h"
 #include "frmfuente.h"
+#include "letras.h"
 #include "panelestudio.h"
 #include "variables.h"
 #include "zonapregunta.h"
@@ -38,12 +39,7 @@ void AparienciaPrincipal::Aplicar(const Apariencia &a)
 {
     apariencia_ = a;
     apariencia_.Tamano = TamanoEntero(a.Tamano);
-    QFont f(a.Fuente);
-    f.setPointSize(std::max(1, TamanoEntero(a.Tamano)));
-    f.setBold(a.Negrita);
-    f.setItalic(a.Cursiva);
-    f.setUnderline(a.Subrayado);
-    f.setStrikeOut(a.Tachado);
+    const QFont f = LetraDe(a);
     zona_.AplicarLetra(f, ColorDesdeEntero(a.ColorTexto));
     if (panel_)
         panel_->AplicarLetra(f, ColorDesdeEntero(a.ColorTexto));

@@ -11,3 +11,14 @@ void InstalarSustitutosDeLetra()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
 }
+
+QFont LetraDe(const Apariencia &a)
+{
+    QFont f(a.Fuente);
+    f.setPointSize(std::max(1, TamanoEntero(a.Tamano)));
+    f.setBold(a.Negrita);
+    f.setItalic(a.Cursiva);
+    f.setUnderline(a.Subrayado);
+    f.setStrikeOut(a.Tachado);
+    return f;
+}

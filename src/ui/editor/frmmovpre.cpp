@@ -6,6 +6,7 @@
 #include "configuracion.h"
 #include "dialogos.h"
 #include "errores.h"
+#include "letras.h"
 #include "listadoarchivos.h"
 #include "relojdearena.h"
 #include "resultados.h"
@@ -36,12 +37,7 @@
 AparienciaVista AparienciaVista::Desde(const Apariencia &a, int colorFondo)
 {
     AparienciaVista r;
-    r.letra = QFont(a.Fuente);
-    r.letra.setPointSize(std::max(1, TamanoEntero(a.Tamano)));
-    r.letra.setBold(a.Negrita);
-    r.letra.setItalic(a.Cursiva);
-    r.letra.setUnderline(a.Subrayado);
-    r.letra.setStrikeOut(a.Tachado);
+    r.letra = LetraDe(a);
     r.texto = ColorDesdeEntero(a.ColorTexto);
     r.fondo = ColorDesdeEntero(colorFondo);
     return r;

@@ -2,6 +2,7 @@
 
 #include "archivos.h"
 #include "catalogo.h"
+#include "letras.h"
 #include "teclas.h"
 #include "colores.h"
 #include "dialogos.h"
@@ -112,12 +113,7 @@ FrmExa::FrmExa(Variables &v, Dialogos &dialogos, const RelojMonotono &reloj, con
     Line1_->setFrameShape(QFrame::HLine);
     Line1_->setStyleSheet(QStringLiteral("color: white; background: white;"));
 
-    QFont f(letra.Fuente);
-    f.setPointSize(std::max(1, TamanoEntero(letra.Tamano)));
-    f.setBold(letra.Negrita);
-    f.setItalic(letra.Cursiva);
-    f.setUnderline(letra.Subrayado);
-    f.setStrikeOut(letra.Tachado);
+    const QFont f = LetraDe(letra);
     auto caja = [&](QWidget *padreCaja, const QString &nombre, bool respuesta) {
         auto *t = new TextoLimitado(RegPregunta::LongCampo, padreCaja);
         t->setObjectName(nombre);

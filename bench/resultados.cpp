@@ -1,5 +1,7 @@
 // Time of the results files at their largest: recording one run against a full table and
 // history, and reading a full history. Each repetition starts from the same files.
+// Floor of the recording: one file of as many bytes as the run writes, written and
+// fdatasync'd once — the least a run must do to be on the disk when it is reported done.
 #include "resultados.h"
 #include "mediana.h"
 
@@ -7,7 +9,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -77,6 +82,15 @@ int main(int argc, char *argv[])
     e.momento = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
 
     const double registrar = Mediana(dir, fixture, [&] { return !RegistrarEjecucion(tmp.path(), e); });
+    qint64 escritos = 0;
+    for (const char *n : {"Rejilla.dio", "Tema50.loo", "Tema50.dio", "Tema50.con", "Tema50.pst"})
+        escritos += QFileInfo(dir.filePath(QString::fromLatin1(n))).size();
+    const QByteArray mismos(escritos, 'x');
+    const double suelo = Mediana(dir, fixture, [&] {
+        QFile f(dir.filePath(QStringLiteral("suelo.bin")));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(mismos) == mismos.size() && f.flush() &&
+               ::fdatasync(f.handle()) == 0;
+    });
     const double historial = Mediana(dir, fixture, [&] {
         bool existe = false;
         std::optional<FalloEscritura> fallo;
@@ -84,13 +98,15 @@ int main(int argc, char *argv[])
             LeerHistorial(tmp.path(), QStringLiteral("Tema50.loo"), &existe, &fallo);
         return existe && !fallo && filas.size() == MaxFilasHistorial;
     });
-    if (registrar < 0 || historial < 0) {
+    if (registrar < 0 || historial < 0 || suelo < 0) {
         std::fprintf(stderr, "falló una operación de la medida\n");
         return 1;
     }
 
     std::printf("RegistrarEjecucion (tabla de %d filas, historial de %d): %.3f ms\n", MaxFilasRejilla + 1,
                 MaxFilasHistorial, registrar);
+    std::printf("suelo: un archivo de %lld bytes escrito y sincronizado una vez: %.3f ms (%.2fx)\n",
+                static_cast<long long>(escritos), suelo, registrar / suelo);
     std::printf("LeerHistorial (%d ejecuciones): %.3f ms\n", MaxFilasHistorial, historial);
     std::printf("mediana de %d repeticiones\n", kRepeticiones);
     std::printf("objetivo: cada uno muy por debajo de 50 ms\n");

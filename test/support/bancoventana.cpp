@@ -1,5 +1,7 @@
 #include "bancoventana.h"
 
+#include "panelestudio.h"
+
 #include <QTest>
 
 BancoVentana::BancoVentana(bool archivosDeInicio)
@@ -17,6 +19,12 @@ FrmPr &BancoVentana::Abrir()
     ventana->show();
     if (!QTest::qWaitForWindowActive(ventana.get()))
         qWarning("la ventana no se activó");
+    // The study panel fills right after the window's first paint.
+    if (!QTest::qWaitFor([this] {
+            const PanelEstudio *p = ventana->Panel();
+            return !p || !p->isVisible() || p->Leido();
+        }))
+        qWarning("el panel no se llenó");
     return *ventana;
 }
 

@@ -12,6 +12,7 @@
 #include "historialpreguntas.h"
 #include "listadoarchivos.h"
 #include "panelestudio.h"
+#include "resumenpanel.h"
 #include "textolimitado.h"
 #include "variables.h"
 
@@ -41,6 +42,7 @@ private slots:
     void contenidoTeclasYRefresco();
     void losTestsDelElegidor();
     void practicarLasMasDebiles();
+    void resumenDeDebiles();
     void modoAlumnoYCarpetasRaras();
     void ayudaYLetra();
     void teclasDeAcceso();
@@ -138,6 +140,47 @@ void TstPanel::practicarLasMasDebiles()
     QVERIFY(b.entorno.Leer(QStringLiteral("Mini.con")).isEmpty());
     // One failure in two answers is still more than a third.
     QCOMPARE(b.Fila(w, 0).debiles, 2);
+}
+
+// The weak counts of the last session are taken from the summary while each history is the
+// same; a history that changed is read again, and a summary that cannot be read is rebuilt.
+void TstPanel::resumenDeDebiles()
+{
+    Banco b;
+    b.entorno.CrearTest(QStringLiteral("Mini.prg"), 4);
+    HistorialPreguntas h;
+    AnotarRespuesta(h, {0, false}, QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    b.entorno.Escribir(QStringLiteral("Mini.pst"), EscribirHistorialPreguntas(h));
+    {
+        FrmPr &w = b.Abrir();
+        QCOMPARE(b.Fila(w, 0).debiles, 1);
+    }
+    const ResumenPanel escrito = LeerResumenPanel(b.entorno.Carpeta());
+    QCOMPARE(escrito.size(), 1);
+    QCOMPARE(escrito.value(QStringLiteral("mini")).debiles, 1);
+
+    // What the summary says is what the next start shows, without reading the history.
+    ResumenPanel otro = escrito;
+    otro[QStringLiteral("mini")].debiles = 3;
+    b.entorno.Escribir(NombreResumenPanel(), ResumenPanelABytes(otro));
+    {
+        FrmPr &w = b.Abrir();
+        QCOMPARE(b.Fila(w, 0).debiles, 3);
+    }
+    // A history written since is read again, and the summary follows.
+    AnotarRespuesta(h, {1, false}, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    b.entorno.Escribir(QStringLiteral("Mini.pst"), EscribirHistorialPreguntas(h));
+    b.entorno.Escribir(NombreResumenPanel(), ResumenPanelABytes(otro));
+    {
+        FrmPr &w = b.Abrir();
+        QCOMPARE(b.Fila(w, 0).debiles, 2);
+    }
+    QCOMPARE(LeerResumenPanel(b.entorno.Carpeta()).value(QStringLiteral("mini")).debiles, 2);
+    // A damaged summary is never trusted.
+    b.entorno.Escribir(NombreResumenPanel(), QByteArrayLiteral("SABELOTIN-PAN 1 9\r\nbasura"));
+    FrmPr &w = b.Abrir();
+    QCOMPARE(b.Fila(w, 0).debiles, 2);
+    QCOMPARE(LeerResumenPanel(b.entorno.Carpeta()).value(QStringLiteral("mini")).debiles, 2);
 }
 
 void TstPanel::modoAlumnoYCarpetasRaras()

@@ -75,19 +75,23 @@ int EscribirTodo(int fd, const QByteArray &datos)
 struct GuardadoConjunto::Destino {
     QString ruta;
     QByteArray datos;
-    QString temporal; // written and synced, not yet renamed; empty when there is none
+    QString temporal; // written, then synced, not yet renamed; empty when there is none
+    int fd = -1;      // the temporary, open until it is synced
     explicit Destino(const QString &r, const QByteArray &d) : ruta(r), datos(d) {}
     ~Destino() { Descartar(); }
 
     void Descartar()
     {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
         if (!temporal.isEmpty())
             ::unlink(QFile::encodeName(temporal).constData());
         temporal.clear();
     }
 
-    // The temporary beside the file, written whole and synced; the file is untouched.
-    int Preparar()
+    // The temporary beside the file, written whole; the file is untouched.
+    int Escribir()
     {
         if (ruta.isEmpty())
             return ErrorArchivo::NombreIncorrecto;
@@ -96,7 +100,6 @@ struct GuardadoConjunto::Destino {
         if (const int e = ComprobarDestino(ruta, &st, &existe))
             return e;
         const QString carpeta = QFileInfo(ruta).absolutePath();
-        int fd = -1;
         QString nombre;
         for (int intento = 0; intento < 64 && fd < 0; ++intento) {
             nombre = UnirRuta(carpeta) + NombreTemporalNuevo();
@@ -110,14 +113,21 @@ struct GuardadoConjunto::Destino {
         // The new file keeps the old one's permissions; some file systems cannot, and need not.
         if (existe)
             (void)::fchmod(fd, st.st_mode & 07777);
-        int e = EscribirTodo(fd, datos);
-        if (e == 0 && ::fsync(fd) != 0)
-            e = NumeroErrorDesdeErrno(errno);
+        const int e = EscribirTodo(fd, datos);
+        if (e == 0)
+            // Its way to the disk starts now, beside the other files of the save.
+            (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        return e;
+    }
+
+    // On the disk before any file of the save is replaced.
+    int Sincronizar()
+    {
+        int e = ::fsync(fd) != 0 ? NumeroErrorDesdeErrno(errno) : 0;
         // Some file systems report a failed write only when the file is closed.
         if (::close(fd) != 0 && e == 0)
             e = NumeroErrorDesdeErrno(errno);
-        if (e != 0)
-            Descartar();
+        fd = -1;
         return e;
     }
 
@@ -151,22 +161,26 @@ void GuardadoConjunto::Anadir(const QString &ruta, const QByteArray &datos)
 int GuardadoConjunto::Guardar()
 {
     fallido_.clear();
+    auto fallo = [this](const Destino &d, int e) {
+        fallido_ = d.ruta;
+        for (auto &x : destinos_)
+            x->Descartar();
+        return e;
+    };
+    // Every file written first, then all synced in one pass: the disk takes them together
+    // instead of one wait per file. Nothing is replaced until all are on the disk.
     for (auto &d : destinos_) {
-        if (const int e = d->Preparar()) {
-            fallido_ = d->ruta;
-            for (auto &x : destinos_)
-                x->Descartar();
-            return e;
-        }
+        if (const int e = d->Escribir())
+            return fallo(*d, e);
+    }
+    for (auto &d : destinos_) {
+        if (const int e = d->Sincronizar())
+            return fallo(*d, e);
     }
     // A rename that fails after others went through cannot be undone; each file is whole.
     for (auto &d : destinos_) {
-        if (const int e = d->Confirmar()) {
-            fallido_ = d->ruta;
-            for (auto &x : destinos_)
-                x->Descartar();
-            return e;
-        }
+        if (const int e = d->Confirmar())
+            return fallo(*d, e);
     }
     return 0;
 }

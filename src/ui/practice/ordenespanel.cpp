@@ -10,7 +10,9 @@
 #include "variables.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTableView>
+#include <QTimer>
 
 OrdenesPanel::OrdenesPanel(PanelEstudio &panel, PracticaEnArea &practica, Variables &v, Dialogos &dialogos,
                            Enlaces enlaces)
@@ -18,6 +20,18 @@ OrdenesPanel::OrdenesPanel(PanelEstudio &panel, PracticaEnArea &practica, Variab
 {
     panel_.PonerPermiso(enlaces_.permitido);
     connect(&panel_, &PanelEstudio::Pedido, this, &OrdenesPanel::Orden);
+    panel_.installEventFilter(this);
+}
+
+bool OrdenesPanel::eventFilter(QObject *o, QEvent *e)
+{
+    if (!pintado_ && o == &panel_ && e->type() == QEvent::Paint) {
+        pintado_ = true;
+        panel_.removeEventFilter(this);
+        // Once this paint has reached the screen.
+        QTimer::singleShot(0, this, &OrdenesPanel::Refrescar);
+    }
+    return QObject::eventFilter(o, e);
 }
 
 void OrdenesPanel::Refrescar()
@@ -26,7 +40,8 @@ void OrdenesPanel::Refrescar()
         panel_.hide();
         return;
     }
-    panel_.Actualizar();
+    if (pintado_)
+        panel_.Actualizar();
     panel_.show();
     panel_.raise();
     // Back from a run or a dialog, the keys act on the list again.

@@ -26,8 +26,13 @@ public:
 
     OrdenesPanel(PanelEstudio &panel, PracticaEnArea &practica, Variables &v, Dialogos &dialogos, Enlaces enlaces);
 
-    // Shown and read again in the idle look, hidden in every other.
+    // Shown and read again in the idle look, hidden in every other. Until the window has been
+    // painted once the panel is only shown: nothing that grows with the folder delays the
+    // first sight of the window; it fills right after.
     void Refrescar();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void Orden(PanelEstudio::Orden orden, const QString &test);
@@ -37,4 +42,5 @@ private:
     Variables &v_;
     Dialogos &dialogos_;
     Enlaces enlaces_;
+    bool pintado_ = false;
 };

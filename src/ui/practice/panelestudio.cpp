@@ -5,6 +5,7 @@
 #include "historialpreguntas.h"
 #include "listadoarchivos.h"
 #include "regpregunta.h"
+#include "resumenpanel.h"
 #include "resultados.h"
 #include "rutas.h"
 #include "variables.h"
@@ -148,6 +149,14 @@ void ModeloPanel::Cargar(const QString &carpeta)
     for (const QStringList &f : rejilla)
         resultados.insert(f.first().toLower(), &f); // the latest row of a Test wins
 
+    // The counts of the last session, as long as their histories have not changed since.
+    if (!resumenLeido_) {
+        resumenLeido_ = true;
+        const ResumenPanel resumen = LeerResumenPanel(carpeta);
+        for (auto r = resumen.cbegin(); r != resumen.cend(); ++r)
+            debiles_.insert(r.key(), {{r->segundos, r->nanosegundos, r->bytes, true}, r->preguntas, r->debiles});
+    }
+    bool cambiado = false;
     QHash<QString, Debiles> debiles;
     debiles.reserve(conHistorial.size());
     const QList<EntradaListado> entradas = EntradasParaElegir(tests, QStringLiteral(".prg"));
@@ -176,17 +185,30 @@ void ModeloPanel::Cargar(const QString &carpeta)
                 d.marca = marcas.Marca(*pst);
             const auto antes = debiles_.constFind(clave);
             if (antes != debiles_.constEnd() && d.marca.valida && antes->marca == d.marca &&
-                antes->preguntas == d.preguntas)
+                antes->preguntas == d.preguntas) {
                 d.debiles = antes->debiles;
-            else
+            } else {
                 d.debiles = ContarDebiles(LeerHistorialPreguntas(carpeta, e.archivo, f.preguntas));
+                cambiado = true;
+            }
             f.debiles = d.debiles;
             debiles.insert(clave, d);
         }
         filas_.append(std::move(f));
     }
+    cambiado = cambiado || debiles.size() != debiles_.size();
     debiles_ = std::move(debiles);
     endResetModel();
+    if (cambiado) {
+        ResumenPanel resumen;
+        resumen.reserve(debiles_.size());
+        for (auto d = debiles_.cbegin(); d != debiles_.cend(); ++d) {
+            if (d->marca.valida)
+                resumen.insert(d.key(), {d->marca.segundos, d->marca.nanosegundos, d->marca.bytes, d->preguntas,
+                                         d->debiles});
+        }
+        EscribirResumenPanel(carpeta, resumen);
+    }
 }
 
 int ModeloPanel::rowCount(const QModelIndex &padre) const
@@ -347,6 +369,7 @@ void PanelEstudio::AjustarColumnas()
 
 void PanelEstudio::Actualizar()
 {
+    leido_ = true;
     const QString elegido = TestElegido();
     modelo_->Cargar(v_.CarpetaDatos);
     Elegir(elegido);

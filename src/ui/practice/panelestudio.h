@@ -61,6 +61,7 @@ private:
     };
     QList<FilaPanel> filas_;
     QHash<QString, Debiles> debiles_;
+    bool resumenLeido_ = false;
 };
 
 // The idle look of the main window: the Tests at a glance and what to do with the chosen one.
@@ -72,6 +73,8 @@ public:
     PanelEstudio(const Variables &v, QWidget *padre);
     // Reads the folder again and keeps the Test that was chosen, if it is still there.
     void Actualizar();
+    // Read from the folder at least once (the first time, right after the window's first paint).
+    bool Leido() const { return leido_; }
     QString TestElegido() const;
     void Elegir(const QString &test);
     // The letter and text colour chosen for the question boxes, so that a reader who needs
@@ -100,6 +103,7 @@ private:
     void ActualizarBotones();
 
     const Variables &v_;
+    bool leido_ = false;
     ModeloPanel *modelo_ = nullptr;
     QLabel *LblPanel_ = nullptr;
     QTableView *GrdPanel_ = nullptr;

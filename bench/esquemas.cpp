@@ -171,6 +171,7 @@ int main(int argc, char *argv[])
         leerLineas, escribirLineas);
     std::printf("razón leer y escribir / suelo: %.2f (objetivo: como mucho 5)\n", ventana / suelo);
     std::printf("razón solo de leer: %.2f\n", leer / leerLineas);
+    FilaTabla("Abrir un esquema de 5.000 líneas en su ventana", leer, leerLineas, 2);
     std::printf("búsqueda por las %d líneas sin coincidencia: %.3f ms (objetivo: menos de 20 ms)\n",
                 w.Modelo().Lineas(), buscar);
     std::printf("mediana de %d repeticiones\n", kRepeticiones);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdio>
@@ -173,7 +174,32 @@ int main(int argc, char *argv[])
             return !Leer(archivo).isEmpty() &&
                    GuardarArchivo(tmp.filePath(QStringLiteral("Todo.prg")), registrosTodos) == 0;
         });
+        // The floor of reading: for XML one bare pass of Qt's own reader over the file, the
+        // least any XML reading does; for GIFT, the file read and cut into its questions at
+        // the blank lines between them.
+        const double sueloLectura = MedianaMs(kRepeticiones, nullptr, [&] {
+            const QByteArray d = Leer(archivo);
+            if (formato != FormatoMoodle::Gift) {
+                QXmlStreamReader x(d);
+                while (!x.atEnd())
+                    x.readNext();
+                return !x.hasError();
+            }
+            const QString texto = QString::fromUtf8(d);
+            qsizetype trozos = 0;
+            for (qsizetype i = 0; i < texto.size();) {
+                qsizetype fin = texto.indexOf(QStringLiteral("\n\n"), i);
+                if (fin < 0)
+                    fin = texto.size();
+                trozos += fin > i;
+                i = fin + 2;
+            }
+            return trozos > 0;
+        });
         const char *nombre = formato == FormatoMoodle::Gift ? "GIFT" : "Moodle XML";
+        FilaTabla(formato == FormatoMoodle::Gift ? "Importar GIFT (5.000 preguntas)"
+                                                 : "Importar Moodle XML (5.000 preguntas)",
+                  leerTodo, sueloLectura, formato == FormatoMoodle::Gift ? 2 : 1.5);
         std::printf("%-10s %7.1f KB  importar (%d al Test): %8.2f  suelo: %8.2f  razón %5.2f\n", nombre,
                     double(datos.size()) / 1024, importadas, importar, suelo,
                     suelo > 0 ? importar / suelo : 0);

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cstdio>
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -33,4 +34,11 @@ inline double MedianaMs(int repeticiones, const std::function<bool()> &preparar,
         tiempos.push_back(ms);
     }
     return Mediana(std::move(tiempos));
+}
+
+// One row of the table that scripts/medir.sh prints: what, its time, its floor's time (both in
+// milliseconds) and the ratio it should stay under.
+inline void FilaTabla(const char *que, double medido, double suelo, double objetivo)
+{
+    std::printf("TABLA\t%s\t%.3f\t%.3f\t%.2f\n", que, medido, suelo, objetivo);
 }

@@ -108,6 +108,7 @@ int main(int argc, char *argv[])
     std::printf("suelo: un archivo de %lld bytes escrito y sincronizado una vez: %.3f ms (%.2fx)\n",
                 static_cast<long long>(escritos), suelo, registrar / suelo);
     std::printf("LeerHistorial (%d ejecuciones): %.3f ms\n", MaxFilasHistorial, historial);
+    FilaTabla("Registrar una ejecución", registrar, suelo, 2);
     std::printf("mediana de %d repeticiones\n", kRepeticiones);
     std::printf("objetivo: cada uno muy por debajo de 50 ms\n");
     return 0;

@@ -106,15 +106,18 @@ int main(int argc, char *argv[])
         return 1;
     }
     }
-    LimpiarTemporales(v.CarpetaDatos);
-    LimpiarTemporalesDeGuardado(v.CarpetaDatos, inicio);
-
     DialogosQt dialogos;
     AleatorioSistema azar;
     std::unique_ptr<QSettings> almacen(AbrirAlmacen());
     FrmPr ventana(v, dialogos, azar, *almacen);
     instancia.Escuchar(&ventana);
     medida::MedirArranque(&ventana);
+    // Listing the folder grows with it: done once the window is on screen. Only what was
+    // left before this start is taken, so nothing this program writes meanwhile.
+    QObject::connect(&ventana, &FrmPr::PrimeraImagen, &ventana, [&v, inicio] {
+        LimpiarTemporales(v.CarpetaDatos);
+        LimpiarTemporalesDeGuardado(v.CarpetaDatos, inicio);
+    });
     ventana.CalendarioAlInicio();
     ventana.show();
     return QApplication::exec();

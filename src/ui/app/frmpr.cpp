@@ -42,6 +42,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 
 FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings &almacen, QWidget *padre)
     : QMainWindow(padre), v_(v), dialogos_(dialogos), almacen_(almacen), azar_(azar)
@@ -126,6 +127,7 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
     zona_->OcultarCuadros();
     examen_->RecuperarModo();
 
+    zona_->installEventFilter(this);
     teclado_ = std::make_unique<TecladoPrincipal>(*this, *menu_, *zona_, *practica_, *editor_,
                                                   [this] { exportar_->ComandoOculto(); });
 }
@@ -387,6 +389,16 @@ void FrmPr::Salir()
 void FrmPr::CalendarioAlInicio()
 {
     OrdenesCalendario(v_, dialogos_, AyudaEnTema(), this).AbrirAlInicio();
+}
+
+bool FrmPr::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == zona_ && e->type() == QEvent::Paint) {
+        zona_->removeEventFilter(this);
+        // Once this paint has reached the screen.
+        QTimer::singleShot(0, this, &FrmPr::PrimeraImagen);
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 void FrmPr::closeEvent(QCloseEvent *e)

@@ -81,7 +81,12 @@ public:
     // Tests hand in a clock they can move.
     void PonerRelojExamen(const RelojMonotono *reloj);
 
+signals:
+    // The window has been painted once: what can wait (clean-ups, the panel's reading) starts.
+    void PrimeraImagen();
+
 protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -31,7 +32,9 @@ int main(int argc, char *argv[])
         l->addWidget(new QPlainTextEdit(QStringLiteral("Texto %1").arg(i)));
     w.setCentralWidget(centro);
     w.statusBar()->showMessage(QStringLiteral("Listo"));
-    w.resize(1000, 700);
+    // The main window's own size, so that the two paint and hold as many pixels.
+    if (const QScreen *s = QGuiApplication::primaryScreen())
+        w.resize(int(s->availableGeometry().width() * 0.98), int(s->availableGeometry().height() * 0.93));
     medida::MedirArranque(&w);
     w.show();
     return QApplication::exec();

@@ -350,8 +350,9 @@ void TstAgendaVCard::hostiles()
         f.ABytes(&recortada);
         QVERIFY(!recortada);
     }
-    // Linear reading takes a fraction of this; the square of these lengths, minutes.
-    QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
+    // Linear reading takes a fraction of this, even under the sanitizers on a busy machine; the
+    // square of these lengths, many minutes.
+    QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
 }
 
 // Past 64 MiB nothing is read; past the cards that may be added, none is given.

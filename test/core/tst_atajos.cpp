@@ -112,7 +112,8 @@ void TstAtajos::ayudaHostilEnUnaPasada()
         QElapsedTimer reloj;
         reloj.start();
         const QString r = AyudaConTeclas(html, Teclado::Habitual);
-        QVERIFY2(reloj.elapsed() < 3000, qPrintable(trozo));
+        // A fraction of this even under the sanitizers; a search from each mark to the end, hours.
+        QVERIFY2(reloj.elapsed() < 10000, qPrintable(trozo));
         QCOMPARE(r, html);
     }
 }

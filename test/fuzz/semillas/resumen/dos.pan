@@ -1,0 +1,3 @@
+SABELOTIN-PAN 1 2
+1765000000 123456789 4096 250 17 historia del arte 2º bach
+1 0 10 4 0 mini

@@ -1,0 +1,2 @@
+SABELOTIN-PAN 1 1
+1 0 10 4 5 mini

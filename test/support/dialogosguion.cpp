@@ -49,6 +49,7 @@ int DialogosGuion::ElegirBoton(QWidget *, const QString &texto, const QStringLis
 int DialogosGuion::Ejecutar(QDialog *dialogo)
 {
     vistos.append({QStringLiteral("ventana"), dialogo->objectName()});
+    RecordarBotonPorDefecto(dialogo);
     if (ventanas.isEmpty())
         return QDialog::Rejected;
     return ventanas.dequeue()(dialogo);

@@ -8,6 +8,7 @@
 #include "frmcuates.h"
 #include "frmfuente.h"
 #include "frmpr.h"
+#include "frmrejilla.h"
 #include "letras.h"
 #include "variables.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -70,6 +72,7 @@ private slots:
     void cajasNoCortanElTitulo();
     void introPulsaElBotonPorDefecto_data();
     void introPulsaElBotonPorDefecto();
+    void introTrasPasarPorOtroBoton();
     void focoTrasCadaCaja_data();
     void focoTrasCadaCaja();
     void flechaMientrasHayCaja();
@@ -275,6 +278,25 @@ void TstVentanasComunes::introPulsaElBotonPorDefecto()
     QCOMPARE(int(d.Preguntar(nullptr, QStringLiteral("¿Guardar?"), Dialogos::Botones(botones), Dialogos::Icono::Pregunta,
                              pedido)),
              respuesta);
+}
+
+// A window whose default button was made so before it was in the window: once the focus has
+// been on another button and left it, Enter still presses the default.
+void TstVentanasComunes::introTrasPasarPorOtroBoton()
+{
+    const QList<QStringList> filas{{QStringLiteral("Historia.prg"), QStringLiteral(" 4"), QStringLiteral(" 2"),
+                                    QStringLiteral(" 50"), QStringLiteral(" 2"), QStringLiteral(" 50"),
+                                    QStringLiteral("05/03/2026"), QStringLiteral("14:07")}};
+    FrmRejilla dlg(filas, nullptr);
+    const auto pulsar = AlAbrirseUnaCaja(Qt::Key_Return, [](QWidget *abierta) {
+        abierta->findChild<QPushButton *>(QStringLiteral("CmdCancelar"))->setFocus();
+        abierta->findChild<QTableWidget *>()->setFocus();
+        // Should Enter press nothing, the window must still end.
+        QTimer::singleShot(3000, abierta, [abierta] { static_cast<QDialog *>(abierta)->done(-1); });
+    });
+    DialogosQt d;
+    QCOMPARE(d.Ejecutar(&dlg), int(QDialog::Accepted));
+    QCOMPARE(dlg.Elegida().value(0), QStringLiteral("Historia.prg"));
 }
 
 void TstVentanasComunes::focoTrasCadaCaja_data()

@@ -213,7 +213,19 @@ int DialogosQt::ElegirBoton(QWidget *padre, const QString &texto, const QStringL
 int DialogosQt::Ejecutar(QDialog *dialogo)
 {
     VueltaDelFoco vuelta;
+    RecordarBotonPorDefecto(dialogo);
     return dialogo->exec();
+}
+
+void RecordarBotonPorDefecto(QDialog *dialogo)
+{
+    for (QPushButton *b : dialogo->findChildren<QPushButton *>()) {
+        if (b->isDefault() && b->window() == dialogo) {
+            b->setDefault(false);
+            b->setDefault(true);
+            return;
+        }
+    }
 }
 
 void DialogosQt::FinDelPrograma(QWidget *padre, const QString &texto)

@@ -55,5 +55,10 @@ public:
     void FinDelPrograma(QWidget *padre, const QString &texto) override;
 };
 
+// A button made the default before it was put in its window is not remembered by the window:
+// once the focus has passed over another button, Enter presses nothing. Made default again
+// here, in the window, it is. Every window the seam runs goes through this.
+void RecordarBotonPorDefecto(QDialog *dialogo);
+
 // The settings could not be saved (`error` not 0): said, with the reason.
 void AvisarAjustesNoGuardados(Dialogos &dialogos, QWidget *padre, int error);

@@ -153,10 +153,6 @@ FrmHis::FrmHis(Variables &v, Dialogos &dialogos, const QList<QStringList> &filas
     // contents, and the size the user gave it is kept for the next opening.
     setSizeGripEnabled(true);
     setMinimumSize(sizeHint());
-    // Made default again now that it is in the window: only then does the window remember it,
-    // and Enter still presses it after the focus has passed over another button.
-    aceptar->setDefault(false);
-    aceptar->setDefault(true);
 
     connect(botones, &QDialogButtonBox::accepted, this, &FrmHis::Aceptar);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);

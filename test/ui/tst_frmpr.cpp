@@ -282,6 +282,9 @@ void TstFrmPr::practica_teclas()
     Pulsar(Qt::Key_PageDown);
     QCOMPARE(b.v.NumPregActual, 3);
 
+    // Ctrl+C copies; it does not answer.
+    Pulsar(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(b.dialogos.Mensajes().size(), 2);
     // Alt+C answers C, although Alt with a letter also opens menus.
     Pulsar(Qt::Key_C, Qt::AltModifier);
     QCOMPARE(b.dialogos.Mensajes().size(), 3);

@@ -46,7 +46,7 @@ bool TecladoPrincipal::eventFilter(QObject *o, QEvent *e)
 
     // In a run the answer keys beat any menu shortcut or access key (Alt+A is also the Help
     // menu): claim them so they arrive as key presses.
-    if (practica_.Activa() && k->key() >= Qt::Key_A && k->key() <= Qt::Key_D) {
+    if (practica_.Activa() && RespuestaDeTecla(k) >= 0) {
         e->accept();
         return true;
     }

@@ -44,6 +44,9 @@ bool EsTecla(const QKeyEvent *k, const char *orden, Teclado teclado)
 
 int RespuestaDeTecla(const QKeyEvent *k)
 {
+    // Ctrl+C copies a question's text; it must not answer C.
+    if (k->modifiers() & Qt::ControlModifier)
+        return -1;
     if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_D)
         return k->key() - Qt::Key_A;
     // The number row types digits; only the pad's keys answer.

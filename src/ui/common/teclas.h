@@ -15,8 +15,9 @@ void PonerTecla(QAction *a, Teclado teclado);
 // "Imprimir Test (Ctrl+I)": a tip that names the key of the command it runs, if it has one.
 QString ConTecla(const QString &ayuda, const QAction *a);
 
-// The answer a key gives in a run or an exam: A to D, or 1 to 4 of the number pad (0 to 3);
-// -1 for any other key.
+// The answer a key gives in a run or an exam: A to D (with Shift or Alt too, Alt being the
+// answer buttons' access key), or 1 to 4 of the number pad (0 to 3); -1 for any other key,
+// and for any key with Ctrl.
 int RespuestaDeTecla(const QKeyEvent *k);
 
 // Whether the key pressed is one of the command's keys under the set (the number pad's

@@ -1,5 +1,7 @@
 #include "comun.h"
 
+#include "edicion.h"
+#include "moodle.h"
 #include "win1252.h"
 
 #include <QDir>
@@ -99,6 +101,17 @@ void ExigirCamposImportables(const RegPregunta &r)
         Exigir(LongitudEnDisco(r.Campo(c)) <= RegPregunta::LongCampo, "cada campo cabe en 600 bytes");
         Exigir(PrimerNoWin1252(r.Campo(c)) < 0, "solo caracteres de Windows-1252");
     }
+}
+
+QList<RegPregunta> RegistrosImportables(const LecturaMoodle &l)
+{
+    Exigir(l.preguntas.size() <= MaxPreguntasTest, "nunca más de un Test lleno");
+    QList<RegPregunta> registros;
+    for (const Importable &i : l.preguntas) {
+        ExigirCamposImportables(i.registro);
+        registros.append(i.registro);
+    }
+    return registros;
 }
 
 QString Diferencia(const RegPregunta &a, const RegPregunta &b)

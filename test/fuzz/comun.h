@@ -7,6 +7,8 @@
 
 #include "regpregunta.h"
 
+struct LecturaMoodle;
+
 // What every fuzz target shares: one data folder per process and a way to fail on a
 // property so that libFuzzer keeps the input.
 
@@ -39,5 +41,7 @@ bool CabeEnDisco(const RegPregunta &r);
 // Every field of an imported question as a Test can hold it: within its 600 bytes on disk,
 // and in Windows-1252. Fails the input otherwise.
 void ExigirCamposImportables(const RegPregunta &r);
+// The records of what an import took: never more than a full Test, each as a Test holds it.
+QList<RegPregunta> RegistrosImportables(const LecturaMoodle &l);
 // The first field in which two records differ, for a failure message.
 QString Diferencia(const RegPregunta &a, const RegPregunta &b);

@@ -21,12 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const LecturaMoodle l = Clasificar(FormatoMoodle::Aiken, LeerAiken(datos, &error, &detalle), 0);
     if (error)
         return 0;
-    Exigir(l.preguntas.size() <= MaxPreguntasTest, "nunca más de un Test lleno");
-    QList<RegPregunta> registros;
-    for (const Importable &i : l.preguntas) {
-        ExigirCamposImportables(i.registro);
-        registros.append(i.registro);
-    }
+    const QList<RegPregunta> registros = RegistrosImportables(l);
     QList<int> omitidas;
     QList<int> otrosFormatos;
     const QByteArray b = EscribirAiken(registros, &omitidas, &otrosFormatos);

@@ -35,12 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Exigir(!l.leido || l.preguntas.isEmpty(), "con DTD no se importa nada");
     if (!l.leido)
         return 0;
-    Exigir(l.preguntas.size() <= MaxPreguntasTest, "nunca más de un Test lleno");
-    QList<RegPregunta> registros;
-    for (const Importable &i : l.preguntas) {
-        ExigirCamposImportables(i.registro);
-        registros.append(i.registro);
-    }
+    const QList<RegPregunta> registros = RegistrosImportables(l);
     const QByteArray b = EscribirMoodleXml(QStringLiteral("Fuzz"), registros, nullptr);
     const LecturaMoodle vuelta = LeerArchivoMoodle(QStringLiteral("v.xml"), b, 0);
     Exigir(vuelta.leido && vuelta.preguntas.size() == registros.size(), "ida y vuelta: las mismas preguntas");

@@ -72,17 +72,17 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
     const CrearSeleccion seleccion = [this](const QString &test, bool exportar) { return NuevaSeleccion(test, exportar); };
     exportar_ = std::make_unique<OrdenesExportar>(v_, dialogos_, azar_, almacen_, this, seleccion);
     imprimir_ = std::make_unique<OrdenesImprimir>(v_, dialogos_, azar_, this, seleccion);
-    imprimir_->PonerAyuda(AyudaEnTema());
+    imprimir_->PonerAyuda(ayuda_->EnTema());
     copias_ = std::make_unique<OrdenesCopias>(v_, dialogos_, almacen_, this);
     preguntas_ = std::make_unique<OrdenesPreguntas>(
         v_, dialogos_, azar_, this, [this] { return AparienciaVista::Desde(apariencia_->Actual(), v_.ColorFondo); },
-        AyudaEnTema());
+        ayuda_->EnTema());
     esquemas_ = std::make_unique<OrdenesEsquemas>(
         v_, dialogos_, almacen_,
-        AyudaEsquemas{AyudaEnTema(), [this] { Mencon(); }, [this] { ayuda_->Buscar(); }}, this);
+        AyudaEsquemas{ayuda_->EnTema(), [this] { Mencon(); }, [this] { ayuda_->Buscar(); }}, this);
     examen_ = std::make_unique<OrdenesExamen>(
         v_, dialogos_, azar_, almacen_, this,
-        OrdenesExamen::Enlaces{AyudaEnTema(), [this] { return apariencia_->Actual(); },
+        OrdenesExamen::Enlaces{ayuda_->EnTema(), [this] { return apariencia_->Actual(); },
                                [this] { return esquemas_->Cerrar(); },
                                [this] {
                                    menu_->AplicarModo(v_.ModoProfesor);
@@ -101,7 +101,7 @@ FrmPr::FrmPr(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings 
     statusBar()->setSizeGripEnabled(false);
     zona_->PonerEnlaces({[this](const QString &n) { return Accion(n); },
                          [this](const QString &t) { StbBarMen_->setText(t); }, [this] { return LineaEstado(); },
-                         AyudaEnTema(), [this](bool area) { AlCambiarVista(area); }, [this] { MostrarEstado(); },
+                         ayuda_->EnTema(), [this](bool area) { AlCambiarVista(area); }, [this] { MostrarEstado(); },
                          [this] {
                              // A box's hint lasts while the pointer is over it.
                              if (editor_->Activo())
@@ -177,7 +177,7 @@ QHash<QString, std::function<void()>> FrmPr::Ordenes()
         {QStringLiteral("Menesq"), [this] { esquemas_->Menesq(); }},
         {QStringLiteral("MenAge"),
          [this] {
-             const auto ayuda = AyudaEnTema();
+             const auto ayuda = ayuda_->EnTema();
              OrdenesAgenda(v_, dialogos_, almacen_,
                            [this, ayuda](int c) {
                                if (c == AyudaContenido)
@@ -188,15 +188,15 @@ QHash<QString, std::function<void()>> FrmPr::Ordenes()
                            this)
                  .MenAge();
          }},
-        {QStringLiteral("mencalend"), [this] { OrdenesCalendario(v_, dialogos_, AyudaEnTema(), this).MenCalend(); }},
+        {QStringLiteral("mencalend"), [this] { OrdenesCalendario(v_, dialogos_, ayuda_->EnTema(), this).MenCalend(); }},
         {QStringLiteral("MenCalIni"), [this] { apariencia_->MenCalIni(Accion(QStringLiteral("MenCalIni"))->isChecked()); }},
         {QStringLiteral("MenExpDoc"), [this] { exportar_->MenExpDoc(); }},
         {QStringLiteral("MenExpPre"), [this] { exportar_->MenExpPre(); }},
         {QStringLiteral("MenExpSolPR"), [this] { exportar_->MenExpSolPR(); }},
         {QStringLiteral("MenExpExa"), [this] { exportar_->MenExpExa(); }},
-        {QStringLiteral("MenExpMoodle"), [this] { OrdenesMoodle(v_, dialogos_, AyudaEnTema(), this).MenExpMoodle(); }},
+        {QStringLiteral("MenExpMoodle"), [this] { OrdenesMoodle(v_, dialogos_, ayuda_->EnTema(), this).MenExpMoodle(); }},
         {QStringLiteral("MenImpMoodle"),
-         [this] { OrdenesMoodle(v_, dialogos_, AyudaEnTema(), this, [this] { RefrescarPanel(); }).MenImpMoodle(); }},
+         [this] { OrdenesMoodle(v_, dialogos_, ayuda_->EnTema(), this, [this] { RefrescarPanel(); }).MenImpMoodle(); }},
         {QStringLiteral("MenAbrDoc"), [this] { exportar_->MenAbrDoc(); }},
         {QStringLiteral("MenSelDoc"), [this] { exportar_->funSelDoc(); }},
         {QStringLiteral("MenCopTot"), [this] { copias_->MenCopTot(); }},
@@ -207,7 +207,7 @@ QHash<QString, std::function<void()>> FrmPr::Ordenes()
         {QStringLiteral("MenVerOrt"), [this] { editor_->MenVerOrt(); }},
         {QStringLiteral("MenMac"), [this] { editor_->MenMac(); }},
         {QStringLiteral("mencal"), [this] { Mencal(); }},
-        {QStringLiteral("MenIva"), [this] { OrdenesIva(dialogos_, almacen_, AyudaEnTema(), this).MenIva(); }},
+        {QStringLiteral("MenIva"), [this] { OrdenesIva(dialogos_, almacen_, ayuda_->EnTema(), this).MenIva(); }},
         {QStringLiteral("MenCol"), [this] { apariencia_->MenCol(); }},
         {QStringLiteral("MenFon"), [this] { apariencia_->MenFon(); }},
         {QStringLiteral("MenConIni"), [this] { apariencia_->MenConIni(); }},
@@ -218,11 +218,6 @@ QHash<QString, std::function<void()>> FrmPr::Ordenes()
         {QStringLiteral("MenBus"), [this] { ayuda_->Buscar(); }},
         {QStringLiteral("MenSob"), [this] { MenSob(); }},
     };
-}
-
-std::function<void(int)> FrmPr::AyudaEnTema()
-{
-    return [this](int contexto) { ayuda_->MostrarTema(contexto); };
 }
 
 void FrmPr::CrearPanel()
@@ -243,6 +238,7 @@ void FrmPr::CrearPanel()
                                                            [this](const QString &test) { editor_->EditarTest(test); },
                                                            [this] { Menexa(); }});
     apariencia_->PonerPanel(panel_);
+    connect(this, &FrmPr::PrimeraImagen, ordenesPanel_, &OrdenesPanel::Empezar);
     // Whatever a command did to the Tests (created, deleted, moved, restored, mode changed),
     // the panel shows it once the command is over.
     for (QAction *a : menu_->Acciones())
@@ -388,7 +384,7 @@ void FrmPr::Salir()
 
 void FrmPr::CalendarioAlInicio()
 {
-    OrdenesCalendario(v_, dialogos_, AyudaEnTema(), this).AbrirAlInicio();
+    OrdenesCalendario(v_, dialogos_, ayuda_->EnTema(), this).AbrirAlInicio();
 }
 
 bool FrmPr::eventFilter(QObject *o, QEvent *e)

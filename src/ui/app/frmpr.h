@@ -93,7 +93,6 @@ protected:
 private:
     // Which owner runs each menu command: the wiring of the window.
     QHash<QString, std::function<void()>> Ordenes();
-    std::function<void(int)> AyudaEnTema();
     void CrearPanel();
     // The question area shown or back to the idle look: menus, toolbar and panel follow.
     void AlCambiarVista(bool area);

@@ -10,9 +10,7 @@
 #include "variables.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QTableView>
-#include <QTimer>
 
 OrdenesPanel::OrdenesPanel(PanelEstudio &panel, PracticaEnArea &practica, Variables &v, Dialogos &dialogos,
                            Enlaces enlaces)
@@ -20,18 +18,12 @@ OrdenesPanel::OrdenesPanel(PanelEstudio &panel, PracticaEnArea &practica, Variab
 {
     panel_.PonerPermiso(enlaces_.permitido);
     connect(&panel_, &PanelEstudio::Pedido, this, &OrdenesPanel::Orden);
-    panel_.installEventFilter(this);
 }
 
-bool OrdenesPanel::eventFilter(QObject *o, QEvent *e)
+void OrdenesPanel::Empezar()
 {
-    if (!pintado_ && o == &panel_ && e->type() == QEvent::Paint) {
-        pintado_ = true;
-        panel_.removeEventFilter(this);
-        // Once this paint has reached the screen.
-        QTimer::singleShot(0, this, &OrdenesPanel::Refrescar);
-    }
-    return QObject::eventFilter(o, e);
+    pintado_ = true;
+    Refrescar();
 }
 
 void OrdenesPanel::Refrescar()

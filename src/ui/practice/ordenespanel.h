@@ -26,13 +26,11 @@ public:
 
     OrdenesPanel(PanelEstudio &panel, PracticaEnArea &practica, Variables &v, Dialogos &dialogos, Enlaces enlaces);
 
-    // Shown and read again in the idle look, hidden in every other. Until the window has been
-    // painted once the panel is only shown: nothing that grows with the folder delays the
-    // first sight of the window; it fills right after.
+    // Shown and read again in the idle look, hidden in every other. Until `Empezar` the panel
+    // is only shown: nothing that grows with the folder delays the first sight of the window.
     void Refrescar();
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
+    // The window is on screen: from now on the panel reads the folder.
+    void Empezar();
 
 private:
     void Orden(PanelEstudio::Orden orden, const QString &test);

@@ -159,43 +159,45 @@ int main(int argc, char *argv[])
         const double suelo = MedianaMs(kRepeticiones, borrar, [&] {
             return !Leer(archivo).isEmpty() && GuardarArchivo(destino, registros250) == 0;
         });
-        int leidas = 0;
-        const double leerTodo = MedianaMs(kRepeticiones, nullptr, [&] {
-            int textoError = 0;
-            QString detalle;
-            const QByteArray d = Leer(archivo);
-            const QList<PreguntaLeida> l = formato == FormatoMoodle::Gift
-                                               ? LeerGift(d, &textoError, &detalle)
-                                               : LeerMoodleXml(d, &textoError, &detalle);
-            leidas = int(l.size());
-            return textoError == 0;
-        });
         const double sueloTodo = MedianaMs(kRepeticiones, nullptr, [&] {
             return !Leer(archivo).isEmpty() &&
                    GuardarArchivo(tmp.filePath(QStringLiteral("Todo.prg")), registrosTodos) == 0;
         });
         // The floor of reading: for XML one bare pass of Qt's own reader over the file, the
         // least any XML reading does; for GIFT, the file read and cut into its questions at
-        // the blank lines between them.
-        const double sueloLectura = MedianaMs(kRepeticiones, nullptr, [&] {
-            const QByteArray d = Leer(archivo);
-            if (formato != FormatoMoodle::Gift) {
-                QXmlStreamReader x(d);
-                while (!x.atEnd())
-                    x.readNext();
-                return !x.hasError();
-            }
-            const QString texto = QString::fromUtf8(d);
-            qsizetype trozos = 0;
-            for (qsizetype i = 0; i < texto.size();) {
-                qsizetype fin = texto.indexOf(QStringLiteral("\n\n"), i);
-                if (fin < 0)
-                    fin = texto.size();
-                trozos += fin > i;
-                i = fin + 2;
-            }
-            return trozos > 0;
-        });
+        // the blank lines between them. Taken in turns with the reading itself.
+        int leidas = 0;
+        const auto [leerTodo, sueloLectura] = MedianasAlternas(
+            kRepeticiones,
+            [&] {
+                int textoError = 0;
+                QString detalle;
+                const QByteArray d = Leer(archivo);
+                const QList<PreguntaLeida> l = formato == FormatoMoodle::Gift
+                                                   ? LeerGift(d, &textoError, &detalle)
+                                                   : LeerMoodleXml(d, &textoError, &detalle);
+                leidas = int(l.size());
+                return textoError == 0;
+            },
+            [&] {
+                const QByteArray d = Leer(archivo);
+                if (formato != FormatoMoodle::Gift) {
+                    QXmlStreamReader x(d);
+                    while (!x.atEnd())
+                        x.readNext();
+                    return !x.hasError();
+                }
+                const QString texto = QString::fromUtf8(d);
+                qsizetype trozos = 0;
+                for (qsizetype i = 0; i < texto.size();) {
+                    qsizetype fin = texto.indexOf(QStringLiteral("\n\n"), i);
+                    if (fin < 0)
+                        fin = texto.size();
+                    trozos += fin > i;
+                    i = fin + 2;
+                }
+                return trozos > 0;
+            });
         const char *nombre = formato == FormatoMoodle::Gift ? "GIFT" : "Moodle XML";
         FilaTabla(formato == FormatoMoodle::Gift ? "Importar GIFT (5.000 preguntas)"
                                                  : "Importar Moodle XML (5.000 preguntas)",

@@ -42,3 +42,21 @@ inline void FilaTabla(const char *que, double medido, double suelo, double objet
 {
     std::printf("TABLA\t%s\t%.3f\t%.3f\t%.2f\n", que, medido, suelo, objetivo);
 }
+
+// Medians of an operation and of its floor, run in turns so that a busy spell of a shared
+// machine weighs on both alike. {-1, -1} when a run fails.
+inline std::pair<double, double> MedianasAlternas(int repeticiones, const std::function<bool()> &operacion,
+                                                  const std::function<bool()> &suelo)
+{
+    std::vector<double> a, b;
+    for (int i = 0; i < repeticiones; ++i) {
+        for (const auto *f : {&operacion, &suelo}) {
+            QElapsedTimer reloj;
+            reloj.start();
+            if (!(*f)())
+                return {-1, -1};
+            (f == &operacion ? a : b).push_back(double(reloj.nsecsElapsed()) / 1e6);
+        }
+    }
+    return {Mediana(std::move(a)), Mediana(std::move(b))};
+}

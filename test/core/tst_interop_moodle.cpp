@@ -621,6 +621,8 @@ void TstInteropMoodle::htmlATexto_data()
         << u"&pi;r&sup2; &le; &rarr; &Omega; &hearts; &frac13; &lang;x&rang; &check;"_s
         << u"πr² ≤ → Ω ♥ ⅓ ⟨x⟩ ✓"_s;
     QTest::newRow("números de Windows") << u"&#150; &#128;&#x93;sí&#148;"_s << u"– €“sí”"_s;
+    // Decoded where they stand: the shortest entity, one beside the other, one of two places.
+    QTest::newRow("entidades pegadas") << u"&lt;&gt;&#9;x&#128512;&#x1F600;"_s << u"<>\tx\U0001F600\U0001F600"_s;
     QTest::newRow("& sin punto y coma")
         << u"a & b &amp c &aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa; &;"_s
         << u"a & b &amp c &aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa; &;"_s;

@@ -36,8 +36,10 @@ bool TextoDe(const QByteArray &datos, QString *texto, int *textoError, bool win1
             return false;
         }
     }
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (datos.contains('\r')) {
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     *texto = std::move(s);
     return true;
 }
@@ -103,7 +105,7 @@ bool EsLineaOpcion(QStringView linea, QChar *letra = nullptr, QStringView *texto
     return true;
 }
 
-bool Escapado(const QString &s, qsizetype i)
+bool Escapado(QStringView s, qsizetype i)
 {
     qsizetype barras = 0;
     while (i - barras - 1 >= 0 && s.at(i - barras - 1) == QLatin1Char('\\'))
@@ -111,7 +113,7 @@ bool Escapado(const QString &s, qsizetype i)
     return barras % 2 == 1;
 }
 
-qsizetype BuscarSinEscape(const QString &s, QStringView que, qsizetype desde = 0)
+qsizetype BuscarSinEscape(QStringView s, QChar que, qsizetype desde = 0)
 {
     for (qsizetype i = s.indexOf(que, desde); i >= 0; i = s.indexOf(que, i + 1))
         if (!Escapado(s, i))
@@ -119,110 +121,129 @@ qsizetype BuscarSinEscape(const QString &s, QStringView que, qsizetype desde = 0
     return -1;
 }
 
-QString QuitarEscapes(const QString &s)
+qsizetype BuscarSinEscape(QStringView s, QStringView que, qsizetype desde = 0)
 {
-    if (!s.contains(QLatin1Char('\\')))
-        return s;
-    QString r;
-    r.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (c == QLatin1Char('\\') && i + 1 < s.size()) {
-            const QChar d = s.at(i + 1);
-            if (QStringView(u"\\~=#{}:").contains(d)) {
-                r.append(d);
+    for (qsizetype i = s.indexOf(que, desde); i >= 0; i = s.indexOf(que, i + 1))
+        if (!Escapado(s, i))
+            return i;
+    return -1;
+}
+
+QString QuitarEscapes(QStringView s)
+{
+    qsizetype i = s.indexOf(QLatin1Char('\\'));
+    if (i < 0)
+        return s.toString();
+    // Written in place over a copy: an escape only ever gets shorter.
+    QString r = s.toString();
+    char16_t *const d = reinterpret_cast<char16_t *>(r.data());
+    const qsizetype n = r.size();
+    qsizetype o = i;
+    for (; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c == u'\\' && i + 1 < n) {
+            const char16_t e = d[i + 1];
+            if (QStringView(u"\\~=#{}:").contains(QChar(e))) {
+                d[o++] = e;
                 ++i;
                 continue;
             }
-            if (d == QLatin1Char('n')) {
-                r.append(QLatin1Char('\n'));
+            if (e == u'n') {
+                d[o++] = u'\n';
                 ++i;
                 continue;
             }
         }
-        r.append(c);
+        d[o++] = c;
     }
+    r.truncate(o);
     return r;
 }
 
 enum class FormatoTexto { Moodle, Html, Markdown, Plano };
 
 // A "[html]" (or markdown, plain, moodle) at the start of a GIFT text: taken off, and said.
-FormatoTexto QuitarMarcaFormato(QString &s, FormatoTexto porDefecto)
+FormatoTexto QuitarMarcaFormato(QStringView &s, FormatoTexto porDefecto)
 {
-    const QString t = s.trimmed();
-    static const std::pair<const char *, FormatoTexto> marcas[] = {
-        {"[html]", FormatoTexto::Html},
-        {"[markdown]", FormatoTexto::Markdown},
-        {"[plain]", FormatoTexto::Plano},
-        {"[moodle]", FormatoTexto::Moodle},
+    const QStringView t = s.trimmed();
+    if (!t.startsWith(u'['))
+        return porDefecto;
+    static const std::pair<QStringView, FormatoTexto> marcas[] = {
+        {u"[html]", FormatoTexto::Html},
+        {u"[markdown]", FormatoTexto::Markdown},
+        {u"[plain]", FormatoTexto::Plano},
+        {u"[moodle]", FormatoTexto::Moodle},
     };
     for (const auto &[m, f] : marcas) {
-        if (t.startsWith(QLatin1String(m), Qt::CaseInsensitive)) {
-            s = t.mid(qsizetype(qstrlen(m)));
+        if (t.startsWith(m, Qt::CaseInsensitive)) {
+            s = t.sliced(m.size());
             return f;
         }
     }
     return porDefecto;
 }
 
-QString Convertir(const QString &s, FormatoTexto f, ContenidoPerdido *perdido)
+QString Convertir(QStringView s, FormatoTexto f, ContenidoPerdido *perdido)
 {
     switch (f) {
     case FormatoTexto::Html: return HtmlATexto(s, perdido);
-    case FormatoTexto::Markdown: return MarkdownATexto(s, perdido);
+    case FormatoTexto::Markdown: return MarkdownATexto(s.toString(), perdido);
     case FormatoTexto::Moodle: return MoodleATexto(s, perdido);
     case FormatoTexto::Plano: break;
     }
-    return s.trimmed();
+    return s.trimmed().toString();
 }
 
-QString TextoGift(QString crudo, FormatoTexto porDefecto, ContenidoPerdido *perdido)
+QString TextoGift(QStringView crudo, FormatoTexto porDefecto, ContenidoPerdido *perdido)
 {
     const FormatoTexto f = QuitarMarcaFormato(crudo, porDefecto);
     return Convertir(QuitarEscapes(crudo), f, perdido);
 }
 
 // One GIFT question (a block between blank lines, comments already out).
-PreguntaLeida LeerBloqueGift(QString t, int linea)
+PreguntaLeida LeerBloqueGift(QStringView t, int linea)
 {
     PreguntaLeida p;
     p.linea = linea;
     t = t.trimmed();
-    if (t.startsWith(QLatin1String("::"))) {
+    if (t.startsWith(u"::")) {
         const qsizetype fin = BuscarSinEscape(t, u"::", 2);
         if (fin < 0) {
             p.defecto = QStringLiteral("unclosed-title");
             return p;
         }
-        p.titulo = QuitarEscapes(t.mid(2, fin - 2)).trimmed();
-        t = t.mid(fin + 2);
+        p.titulo = QuitarEscapes(t.sliced(2, fin - 2)).trimmed();
+        t = t.sliced(fin + 2);
     }
-    const qsizetype abre = BuscarSinEscape(t, u"{");
+    const qsizetype abre = BuscarSinEscape(t, u'{');
     if (abre < 0) {
         p.tipo = QStringLiteral("description");
         return p;
     }
-    const qsizetype cierra = BuscarSinEscape(t, u"}", abre + 1);
+    const qsizetype cierra = BuscarSinEscape(t, u'}', abre + 1);
     if (cierra < 0) {
         p.defecto = QStringLiteral("unclosed-brace");
         return p;
     }
-    const QString despues = t.mid(cierra + 1);
-    if (BuscarSinEscape(t, u"{", abre + 1) >= 0 || BuscarSinEscape(despues, u"}") >= 0) {
+    const QStringView despues = t.sliced(cierra + 1);
+    if (BuscarSinEscape(t, u'{', abre + 1) >= 0 || BuscarSinEscape(despues, u'}') >= 0) {
         p.defecto = QStringLiteral("extra-brace");
         return p;
     }
-    QString enunciado = t.left(abre);
+    QStringView enunciado = t.first(abre);
     const FormatoTexto formato = QuitarMarcaFormato(enunciado, FormatoTexto::Moodle);
     // Answers in the middle of the sentence: the missing word becomes a blank line.
-    if (!despues.trimmed().isEmpty())
-        enunciado = enunciado.trimmed() + QStringLiteral(" _____ ") + despues.trimmed();
-    p.pregunta = Convertir(QuitarEscapes(enunciado), formato, &p.perdido);
+    if (!despues.trimmed().isEmpty()) {
+        QString entero = enunciado.trimmed().toString();
+        entero.append(u" _____ ").append(despues.trimmed());
+        p.pregunta = Convertir(QuitarEscapes(entero), formato, &p.perdido);
+    } else {
+        p.pregunta = Convertir(QuitarEscapes(enunciado), formato, &p.perdido);
+    }
 
-    QString respuestas = t.mid(abre + 1, cierra - abre - 1);
+    QStringView respuestas = t.sliced(abre + 1, cierra - abre - 1);
     if (const qsizetype g = BuscarSinEscape(respuestas, u"####"); g >= 0) {
-        p.explicacion = TextoGift(respuestas.mid(g + 4), formato, &p.perdido);
+        p.explicacion = TextoGift(respuestas.sliced(g + 4), formato, &p.perdido);
         respuestas.truncate(g);
     }
     respuestas = respuestas.trimmed();
@@ -230,17 +251,17 @@ PreguntaLeida LeerBloqueGift(QString t, int linea)
         p.tipo = QStringLiteral("essay");
         return p;
     }
-    if (BuscarSinEscape(respuestas, u"~") < 0) {
-        if (respuestas.contains(QLatin1String("->")))
+    if (BuscarSinEscape(respuestas, u'~') < 0) {
+        if (respuestas.contains(u"->"))
             p.tipo = QStringLiteral("matching");
-        else if (respuestas.startsWith(QLatin1Char('#')))
+        else if (respuestas.startsWith(u'#'))
             p.tipo = QStringLiteral("numerical");
-        else if (respuestas.startsWith(QLatin1Char('=')))
+        else if (respuestas.startsWith(u'='))
             p.tipo = QStringLiteral("shortanswer");
         else if (static const QRegularExpression vf(QStringLiteral("^(T|F|TRUE|FALSE)\\s*(#.*)?$"),
                                                      QRegularExpression::CaseInsensitiveOption |
                                                          QRegularExpression::DotMatchesEverythingOption);
-                 vf.match(respuestas).hasMatch())
+                 vf.match(respuestas.toString()).hasMatch())
             p.tipo = QStringLiteral("truefalse");
         else
             p.defecto = QStringLiteral("unknown-answers");
@@ -254,7 +275,7 @@ PreguntaLeida LeerBloqueGift(QString t, int linea)
         if ((c == QLatin1Char('=') || c == QLatin1Char('~')) && !Escapado(respuestas, i))
             marcas.append(i);
     }
-    if (marcas.isEmpty() || !respuestas.left(marcas.first()).trimmed().isEmpty()) {
+    if (marcas.isEmpty() || !respuestas.first(marcas.first()).trimmed().isEmpty()) {
         p.defecto = QStringLiteral("text-before-answers");
         return p;
     }
@@ -268,18 +289,18 @@ PreguntaLeida LeerBloqueGift(QString t, int linea)
         const qsizetype fin = k + 1 < marcas.size() ? marcas.at(k + 1) : respuestas.size();
         RespuestaLeida r;
         r.fraccion = respuestas.at(ini) == QLatin1Char('=') ? 100 : 0;
-        QString cuerpo = respuestas.mid(ini + 1, fin - ini - 1).trimmed();
-        if (cuerpo.startsWith(QLatin1Char('%'))) {
-            const auto m = peso.match(cuerpo);
+        QStringView cuerpo = respuestas.sliced(ini + 1, fin - ini - 1).trimmed();
+        if (cuerpo.startsWith(u'%')) {
+            const auto m = peso.match(cuerpo.toString());
             if (!m.hasMatch()) {
                 p.defecto = QStringLiteral("bad-weight");
                 return p;
             }
             r.fraccion = m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-            cuerpo = cuerpo.mid(m.capturedLength());
+            cuerpo = cuerpo.sliced(m.capturedLength());
         }
-        if (const qsizetype h = BuscarSinEscape(cuerpo, u"#"); h >= 0) {
-            r.comentario = !cuerpo.mid(h + 1).trimmed().isEmpty();
+        if (const qsizetype h = BuscarSinEscape(cuerpo, u'#'); h >= 0) {
+            r.comentario = !cuerpo.sliced(h + 1).trimmed().isEmpty();
             cuerpo.truncate(h);
         }
         r.texto = TextoGift(cuerpo, formato, &p.perdido);
@@ -313,37 +334,57 @@ QList<PreguntaLeida> LeerGift(const QByteArray &datos, int *textoError, QString 
         return {};
     Avance paso(avance, 0, 1000);
     QList<PreguntaLeida> r;
-    QString bloque;
+    // A block is the stretch of the text from its first line to its last, unless a comment
+    // line stands inside it: then its lines are gathered apart.
+    QStringView bloque;
+    QString juntas;
+    bool partido = false;
+    bool saltada = false;   // a comment line since the block's last line
     int inicio = 0;
-    QString categoria;
     auto cerrar = [&] {
-        if (!bloque.trimmed().isEmpty())
-            r.append(LeerBloqueGift(bloque, inicio));
-        bloque.clear();
+        const QStringView b = partido ? QStringView(juntas) : bloque;
+        if (!b.trimmed().isEmpty())
+            r.append(LeerBloqueGift(b, inicio));
+        bloque = {};
+        juntas.clear();
+        partido = saltada = false;
         inicio = 0;
     };
     int numero = 0;
-    for (const QStringView linea : QStringView(texto).split(u'\n')) {
+    const QStringView todo(texto);
+    for (qsizetype desde = 0; desde <= todo.size();) {
+        qsizetype fin = todo.indexOf(u'\n', desde);
+        if (fin < 0)
+            fin = todo.size();
+        const QStringView linea = todo.sliced(desde, fin - desde);
+        desde = fin + 1;
         ++numero;
         if (!paso.Seguir(linea.data() - texto.constData(), texto.size())) {
             *textoError = LecturaCancelada;
             return {};
         }
-        if (EsComentario(linea))
+        if (EsComentario(linea)) {
+            saltada = inicio != 0;
             continue;
-        if (linea.trimmed().isEmpty()) {
+        }
+        const QStringView limpia = linea.trimmed();
+        if (limpia.isEmpty() || limpia.startsWith(u"$CATEGORY:")) {
             cerrar();
             continue;
         }
-        if (linea.trimmed().startsWith(u"$CATEGORY:")) {
-            cerrar();
-            continue;
-        }
-        if (inicio == 0)
+        if (inicio == 0) {
             inicio = numero;
-        else
-            bloque.append(QLatin1Char('\n'));
-        bloque.append(linea);
+            bloque = linea;
+        } else if (partido) {
+            juntas.append(QLatin1Char('\n')).append(linea);
+        } else if (saltada) {
+            partido = true;
+            juntas = bloque.toString();
+            juntas.append(QLatin1Char('\n')).append(linea);
+        } else {
+            bloque = QStringView(bloque.data(), linea.data() + linea.size());
+        }
+        saltada = false;
     }
     cerrar();
     return r;
@@ -445,17 +486,98 @@ FormatoTexto FormatoXml(QStringView nombre)
     return FormatoTexto::Moodle;
 }
 
+// The reader as the import walks it: every token is checked as it comes (no DTD or entity,
+// <quiz> at the root, no deeper than MaxProfundidadXml), so the file is read once, and the
+// first fault stops every loop. The questions read before a fault are thrown away.
+class LectorXml {
+public:
+    LectorXml(QXmlStreamReader &x, Avance &paso, qint64 total) : x_(x), paso_(paso), total_(total) {}
+
+    QXmlStreamReader &x() { return x_; }
+    QXmlStreamReader::TokenType Siguiente()
+    {
+        if (error_ != 0)
+            return QXmlStreamReader::Invalid;
+        const auto t = x_.readNext();
+        linea_ = int(x_.lineNumber());
+        if (!paso_.Seguir(x_.characterOffset(), total_))
+            return Fallar(LecturaCancelada);
+        // Nothing in a question bank needs a DTD: refusing it leaves no entity to expand.
+        if (t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference)
+            return Fallar(TextoXmlConDtd);
+        if (t == QXmlStreamReader::StartElement) {
+            if (profundidad_ == 0 && (raiz_ || x_.name() != u"quiz"))
+                return Fallar(TextoXmlNoValido);
+            raiz_ = true;
+            if (++profundidad_ > MaxProfundidadXml)
+                return Fallar(TextoXmlProfundo);
+        } else if (t == QXmlStreamReader::EndElement) {
+            --profundidad_;
+        }
+        return t;
+    }
+    // As QXmlStreamReader's own: true on the next child element, false at the parent's end.
+    bool SiguienteElemento()
+    {
+        for (;;) {
+            switch (Siguiente()) {
+            case QXmlStreamReader::StartElement: return true;
+            case QXmlStreamReader::EndElement:
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid: return false;
+            default: break;
+            }
+        }
+    }
+    void SaltarElemento()
+    {
+        for (int nivel = 1; nivel > 0;) {
+            const auto t = Siguiente();
+            if (t == QXmlStreamReader::Invalid)
+                return;
+            nivel += t == QXmlStreamReader::StartElement ? 1 : t == QXmlStreamReader::EndElement ? -1 : 0;
+        }
+    }
+    // The rest of the file, checked; then 0 or the catalogue text of its first fault.
+    int Terminar()
+    {
+        while (error_ == 0 && !x_.atEnd())
+            Siguiente();
+        if (error_ == 0 && (x_.hasError() || !raiz_))
+            error_ = TextoXmlNoValido;   // a torn file is refused whole
+        return error_;
+    }
+    int Linea() const { return linea_; }
+
+private:
+    QXmlStreamReader::TokenType Fallar(int error)
+    {
+        error_ = error;
+        return QXmlStreamReader::Invalid;
+    }
+
+    QXmlStreamReader &x_;
+    Avance &paso_;
+    qint64 total_;
+    int error_ = 0;
+    int linea_ = 0;
+    int profundidad_ = 0;
+    bool raiz_ = false;
+};
+
 // The text inside the element the reader stands on, that of the elements within it included.
 // Without recursion: the depth is bounded, but the stack is not where to count it.
-QString TextoDeElemento(QXmlStreamReader &x)
+QString TextoDeElemento(LectorXml &l)
 {
     QString t;
     int profundidad = 1;
-    while (profundidad > 0 && !x.atEnd()) {
-        switch (x.readNext()) {
+    while (profundidad > 0) {
+        switch (l.Siguiente()) {
         case QXmlStreamReader::StartElement: ++profundidad; break;
         case QXmlStreamReader::EndElement: --profundidad; break;
-        case QXmlStreamReader::Characters: t += x.text(); break;
+        case QXmlStreamReader::Characters: t += l.x().text(); break;
+        case QXmlStreamReader::Invalid:
+        case QXmlStreamReader::EndDocument: return t;
         default: break;
         }
     }
@@ -464,42 +586,44 @@ QString TextoDeElemento(QXmlStreamReader &x)
 
 // The <text> of the element the reader stands on, in that element's format; files and
 // anything else inside are passed over, and what is lost goes to *perdido.
-QString LeerTextoXml(QXmlStreamReader &x, FormatoTexto porDefecto, ContenidoPerdido *perdido,
+QString LeerTextoXml(LectorXml &l, FormatoTexto porDefecto, ContenidoPerdido *perdido,
                      QString *comentario = nullptr)
 {
-    const QStringView f = x.attributes().value(QLatin1String("format"));
+    const QStringView f = l.x().attributes().value(QLatin1String("format"));
     const FormatoTexto formato = f.isEmpty() ? porDefecto : FormatoXml(f);
     QString texto;
-    while (x.readNextStartElement()) {
-        if (x.name() == u"text") {
-            texto = Convertir(TextoDeElemento(x), formato, perdido);
-        } else if (comentario && x.name() == u"feedback") {
+    while (l.SiguienteElemento()) {
+        const QStringView n = l.x().name();
+        if (n == u"text") {
+            texto = Convertir(TextoDeElemento(l), formato, perdido);
+        } else if (comentario && n == u"feedback") {
             // Feedback is not kept at all: nothing of it counts as lost on its own.
-            *comentario = LeerTextoXml(x, formato, nullptr);
+            *comentario = LeerTextoXml(l, formato, nullptr);
         } else {
-            if (perdido && x.name() == u"file")
+            if (perdido && n == u"file")
                 perdido->datosAdjuntos = true;
-            x.skipCurrentElement();
+            l.SaltarElemento();
         }
     }
     return texto;
 }
 
-PreguntaLeida LeerPreguntaXml(QXmlStreamReader &x)
+PreguntaLeida LeerPreguntaXml(LectorXml &l)
 {
+    QXmlStreamReader &x = l.x();
     PreguntaLeida p;
     p.linea = int(x.lineNumber());
     p.tipo = x.attributes().value(QLatin1String("type")).toString();
-    while (x.readNextStartElement()) {
+    while (l.SiguienteElemento()) {
         const QStringView n = x.name();
         if (n == u"name") {
-            p.titulo = LeerTextoXml(x, FormatoTexto::Plano, nullptr);
+            p.titulo = LeerTextoXml(l, FormatoTexto::Plano, nullptr);
         } else if (n == u"questiontext") {
-            p.pregunta = LeerTextoXml(x, FormatoTexto::Moodle, &p.perdido);
+            p.pregunta = LeerTextoXml(l, FormatoTexto::Moodle, &p.perdido);
         } else if (n == u"generalfeedback") {
-            p.explicacion = LeerTextoXml(x, FormatoTexto::Moodle, &p.perdido);
+            p.explicacion = LeerTextoXml(l, FormatoTexto::Moodle, &p.perdido);
         } else if (n == u"single") {
-            const QString v = TextoDeElemento(x).trimmed().toLower();
+            const QString v = TextoDeElemento(l).trimmed().toLower();
             p.variasCorrectas = v == u"false" || v == u"0";
         } else if (n == u"answer") {
             RespuestaLeida r;
@@ -508,12 +632,12 @@ PreguntaLeida LeerPreguntaXml(QXmlStreamReader &x)
             if (!ok)
                 p.defecto = QStringLiteral("bad-fraction");
             QString comentario;
-            r.texto = LeerTextoXml(x, FormatoTexto::Moodle, &p.perdido, &comentario);
+            r.texto = LeerTextoXml(l, FormatoTexto::Moodle, &p.perdido, &comentario);
             r.comentario = !comentario.isEmpty();
             if (!r.texto.isEmpty() || r.fraccion > 0)
                 p.respuestas.append(r);
         } else {
-            x.skipCurrentElement();
+            l.SaltarElemento();
         }
     }
     return p;
@@ -550,65 +674,49 @@ bool EsWindows1252(const QByteArray &codificacion)
     return false;
 }
 
-// One pass over the whole file before a question is read: no DTD or entity, well formed, <quiz>
-// at the root and no deeper than MaxProfundidadXml. 0, or the catalogue text (and the line).
-int RevisarXml(const QString &texto, int *linea, Avance &paso)
-{
-    QXmlStreamReader x(texto);
-    int profundidad = 0;
-    bool raiz = false;
-    while (!x.atEnd()) {
-        const auto t = x.readNext();
-        *linea = int(x.lineNumber());
-        if (!paso.Seguir(x.characterOffset(), texto.size()))
-            return LecturaCancelada;
-        // Nothing in a question bank needs a DTD: refusing it leaves no entity to expand.
-        if (t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference)
-            return TextoXmlConDtd;
-        if (t == QXmlStreamReader::StartElement) {
-            if (profundidad == 0 && (raiz || x.name() != u"quiz"))
-                return TextoXmlNoValido;
-            raiz = true;
-            if (++profundidad > MaxProfundidadXml)
-                return TextoXmlProfundo;
-        } else if (t == QXmlStreamReader::EndElement) {
-            --profundidad;
-        }
-    }
-    // A torn file is refused whole.
-    return x.hasError() || !raiz ? TextoXmlNoValido : 0;
-}
-
 }  // namespace
 
 QList<PreguntaLeida> LeerMoodleXml(const QByteArray &datos, int *textoError, QString *detalle,
                                    const AvanceLectura &avance)
 {
-    QString texto;
-    if (!TextoDe(datos, &texto, textoError, EsWindows1252(CodificacionDeclarada(datos))))
-        return {};
-    Avance revision(avance, 0, 500);
-    int linea = 0;
-    if (const int e = RevisarXml(texto, &linea, revision)) {
-        *textoError = e;
-        if (detalle)
-            *detalle = QString::number(linea);
+    if (datos.isEmpty() || datos.size() > MaxBytesImportacion || datos.contains('\0')) {
+        *textoError = TextoNoEsArchivoPreguntas;
         return {};
     }
-    Avance paso(avance, 500, 1000);
-    QXmlStreamReader x(texto);
-    QList<PreguntaLeida> r;
-    x.readNextStartElement();   // <quiz>
-    while (x.readNextStartElement()) {
-        if (!paso.Seguir(x.characterOffset(), texto.size())) {
-            *textoError = LecturaCancelada;
+    const QByteArray codificacion = CodificacionDeclarada(datos);
+    // UTF-8, said or not, goes to the reader as it is: it decodes the bytes and ends lines as
+    // XML does. Any other declaration is read as the rest of the import reads text.
+    const bool utf8 = codificacion.isEmpty() || codificacion == "utf-8" || codificacion == "utf8";
+    QString texto;
+    QXmlStreamReader x;
+    if (utf8) {
+        if (!datos.isValidUtf8()) {
+            *textoError = TextoNoEsUtf8;
             return {};
         }
-        if (x.name() != u"question" || x.attributes().value(QLatin1String("type")) == u"category") {
-            x.skipCurrentElement();
-            continue;
+        x.addData(datos);
+    } else {
+        if (!TextoDe(datos, &texto, textoError, EsWindows1252(codificacion)))
+            return {};
+        x.addData(texto);
+    }
+    Avance paso(avance, 0, 1000);
+    LectorXml l(x, paso, utf8 ? datos.size() : texto.size());
+    QList<PreguntaLeida> r;
+    if (l.SiguienteElemento()) {   // <quiz>
+        while (l.SiguienteElemento()) {
+            if (x.name() != u"question" || x.attributes().value(QLatin1String("type")) == u"category") {
+                l.SaltarElemento();
+                continue;
+            }
+            r.append(LeerPreguntaXml(l));
         }
-        r.append(LeerPreguntaXml(x));
+    }
+    if (const int e = l.Terminar()) {
+        *textoError = e;
+        if (detalle)
+            *detalle = QString::number(l.Linea());
+        return {};
     }
     return r;
 }

@@ -143,8 +143,8 @@ QByteArray EscribirMoodle(FormatoMoodle formato, const QString &nombreTest, cons
 QString ExtensionMoodle(FormatoMoodle formato);   // "gift", "txt", "xml"
 
 // Text helpers the readers share, public for their tests. What the text loses goes to *perdido.
-QString HtmlATexto(const QString &html, ContenidoPerdido *perdido = nullptr);   // tags out, entities decoded
+QString HtmlATexto(QStringView html, ContenidoPerdido *perdido = nullptr);   // tags out, entities decoded
 // The platform's own format: HTML whose line breaks are breaks.
-QString MoodleATexto(const QString &texto, ContenidoPerdido *perdido = nullptr);
+QString MoodleATexto(QStringView texto, ContenidoPerdido *perdido = nullptr);
 QString MarkdownATexto(const QString &md, ContenidoPerdido *perdido = nullptr);
 QString TextoAHtml(const QString &texto);          // the writer's side of HtmlATexto

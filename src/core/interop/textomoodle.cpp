@@ -114,27 +114,29 @@ char32_t PuntoNumerico(QStringView nombre, bool *ok)
     return v;
 }
 
-QString DecodificarEntidades(const QString &s)
+QString DecodificarEntidades(QString s)
 {
-    if (!s.contains(QLatin1Char('&')))
+    qsizetype i = s.indexOf(QLatin1Char('&'));
+    if (i < 0)
         return s;
-    QString r;
-    r.reserve(s.size());
+    // Decoded in place: an entity is at least three long and stands for one or two places.
+    char16_t *const d = reinterpret_cast<char16_t *>(s.data());
     const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = s.at(i);
-        if (c != QLatin1Char('&')) {
-            r.append(c);
+    qsizetype o = i;
+    for (; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c != u'&') {
+            d[o++] = c;
             continue;
         }
         qsizetype fin = i + 1;
-        while (fin < n && fin - i <= kMaxNombreEntidad && CaracterDeEntidad(s.at(fin)))
+        while (fin < n && fin - i <= kMaxNombreEntidad && CaracterDeEntidad(QChar(d[fin])))
             ++fin;
-        if (fin >= n || s.at(fin) != u';' || fin == i + 1) {
-            r.append(c);
+        if (fin >= n || d[fin] != u';' || fin == i + 1) {
+            d[o++] = c;
             continue;
         }
-        const QStringView nombre = QStringView(s).sliced(i + 1, fin - i - 1);
+        const QStringView nombre(d + i + 1, fin - i - 1);
         char32_t punto = 0;
         bool ok = false;
         if (nombre.startsWith(u'#')) {
@@ -147,18 +149,19 @@ QString DecodificarEntidades(const QString &s)
                 punto = U' ';
         }
         if (!ok) {
-            r.append(c);
+            d[o++] = c;
             continue;
         }
-        r.append(QString::fromUcs4(&punto, 1));
+        if (QChar::requiresSurrogates(punto)) {
+            d[o++] = QChar::highSurrogate(punto);
+            d[o++] = QChar::lowSurrogate(punto);
+        } else {
+            d[o++] = char16_t(punto);
+        }
         i = fin;
     }
-    return r;
-}
-
-bool EsBlancoHtml(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    s.truncate(o);
+    return s;
 }
 
 // The name of the tag that starts at `<` (small letters), and whether it closes.
@@ -205,39 +208,51 @@ void AnotarPerdida(QStringView nombre, QStringView etiqueta, ContenidoPerdido *p
 
 // HTML to text. `saltosDelCodigo`: a line break of the source is a break (the platform's own
 // format), not a blank.
-QString MarcadoATexto(const QString &html, bool saltosDelCodigo, ContenidoPerdido *perdido)
+QString MarcadoATexto(QStringView html, bool saltosDelCodigo, ContenidoPerdido *perdido)
 {
     // One pass: blanks of the source fold into one space, <br> and the end of a block that
     // holds text are a break, other tags go. Entities are decoded last: a space or break
     // written as one is the text's own and neither folds nor goes.
-    QString s;
-    s.reserve(html.size());
+    // Written straight into a string as long as the source, which the text never outgrows: a
+    // blank or a mark gives at most one character, a tag that gives one is at least four long.
+    QString s(html.size(), Qt::Uninitialized);
+    char16_t *const base = reinterpret_cast<char16_t *>(s.data());
+    char16_t *o = base;
     bool blanco = false;   // a folded blank waits to be written
     int pre = 0;           // inside <pre>: blanks and breaks are kept
-    auto salto = [&s, &blanco] {
+    const auto enLineaNueva = [&] { return o == base || o[-1] == u'\n'; };
+    const auto salto = [&] {
         blanco = false;
-        while (s.endsWith(u' '))
-            s.chop(1);
-        s.append(u'\n');
+        while (o > base && o[-1] == u' ')
+            --o;
+        *o++ = u'\n';
     };
+    const char16_t *const h = html.utf16();
     const qsizetype n = html.size();
     // The first '>' at or after a position, found once for all the '<' before it.
     qsizetype mayor = -1;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = html.at(i);
-        if (EsBlancoHtml(c)) {
+        const char16_t c = h[i];
+        if (c > u' ' && c != u'<') {   // most of any text: a sign written as it comes
+            if (blanco && !enLineaNueva())
+                *o++ = u' ';
+            blanco = false;
+            *o++ = c;
+            continue;
+        }
+        if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') {
             if (c == u'\n' && (pre > 0 || saltosDelCodigo)) {
                 salto();
             } else if (pre > 0) {
                 if (c != u'\r')
-                    s.append(c);
+                    *o++ = c;
             } else {
                 blanco = true;
             }
             continue;
         }
         if (c == u'<' && i + 1 < n) {
-            const QChar d = html.at(i + 1);
+            const QChar d(h[i + 1]);
             qsizetype fin = -1;
             if (d.isLetter() || d == u'/' || d == u'!' || d == u'?') {
                 if (mayor != n && mayor <= i) {
@@ -249,7 +264,7 @@ QString MarcadoATexto(const QString &html, bool saltosDelCodigo, ContenidoPerdid
             }
             if (fin >= 0) {
                 bool cierra = false;
-                const QStringView etiqueta = QStringView(html).sliced(i, fin - i + 1);
+                const QStringView etiqueta = html.sliced(i, fin - i + 1);
                 const QStringView nombre = NombreEtiqueta(etiqueta, &cierra);
                 i = fin;
                 if (!cierra && (nombre.compare(u"script", Qt::CaseInsensitive) == 0 ||
@@ -265,33 +280,34 @@ QString MarcadoATexto(const QString &html, bool saltosDelCodigo, ContenidoPerdid
                 if (!cierra && nombre.compare(u"br", Qt::CaseInsensitive) == 0) {
                     salto();
                 } else if (!cierra && nombre.compare(u"pre", Qt::CaseInsensitive) == 0) {
-                    if (!s.isEmpty() && !s.endsWith(u'\n'))
+                    if (!enLineaNueva())
                         salto();
                     blanco = false;
                     ++pre;
                     // As a browser does, the break right after <pre> is the tag's, not the text's.
-                    if (i + 1 < n && html.at(i + 1) == u'\n')
+                    if (i + 1 < n && h[i + 1] == u'\n')
                         ++i;
                 } else if (cierra && EsBloque(nombre)) {
                     if (pre > 0 && nombre.compare(u"pre", Qt::CaseInsensitive) == 0)
                         --pre;
                     // An empty line ends no block: the editors close a paragraph with a <br>
                     // of their own, and that is one break, not two.
-                    if (!s.isEmpty() && !s.endsWith(u'\n'))
+                    if (!enLineaNueva())
                         salto();
                     blanco = false;
                 }
                 continue;
             }
         }
-        if (blanco && !s.isEmpty() && !s.endsWith(u'\n'))
-            s.append(u' ');
+        if (blanco && !enLineaNueva())
+            *o++ = u' ';
         blanco = false;
-        s.append(c);
+        *o++ = c;
     }
-    if (perdido && !perdido->archivos && s.contains(kArchivoDeLaPlataforma))
+    s.truncate(o - base);
+    if (perdido && !perdido->archivos && s.contains(u'@') && s.contains(kArchivoDeLaPlataforma))
         perdido->archivos = true;
-    return DecodificarEntidades(s.trimmed());
+    return DecodificarEntidades(std::move(s).trimmed());
 }
 
 // The first position at or after `desde` where `que` is, cached: asked again for a position
@@ -440,12 +456,12 @@ QString QuitarTitulosYCodigo(const QString &s)
 
 }  // namespace
 
-QString HtmlATexto(const QString &html, ContenidoPerdido *perdido)
+QString HtmlATexto(QStringView html, ContenidoPerdido *perdido)
 {
     return MarcadoATexto(html, false, perdido);
 }
 
-QString MoodleATexto(const QString &texto, ContenidoPerdido *perdido)
+QString MoodleATexto(QStringView texto, ContenidoPerdido *perdido)
 {
     return MarcadoATexto(texto, true, perdido);
 }

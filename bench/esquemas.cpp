@@ -1,6 +1,7 @@
 // A 5,000-line outline read into the outline window's tree and written back, beside the floor
 // of reading the same file as plain lines and saving them the same safe way; and a search that
-// walks every line without a match. Targets: at most 5 times the floor, the search under 20 ms.
+// walks every line without a match; then one twenty times as long. Targets: at most 5 times the
+// floor, the search under 20 ms.
 #include "archivoesquema.h"
 #include "dialogos.h"
 #include "frmmain.h"
@@ -49,11 +50,11 @@ public:
 };
 
 // Main lines with long texts, each with its secondary lines, the deepest five levels down.
-QByteArray Esquema5000()
+QByteArray Esquema5000(int principales = kPrincipales)
 {
     QByteArray b;
     int c = 0;
-    for (int p = 1; p <= kPrincipales; ++p) {
+    for (int p = 1; p <= principales; ++p) {
         const QByteArray clave = "P" + QByteArray::number(p);
         b += "\r\n" + clave + "\r\nTema " + QByteArray::number(p) +
              ": la pen\xednsula en la Edad Media, reinos, cultura y sociedad\r\n";
@@ -73,6 +74,26 @@ bool Escribir(const QString &ruta, const QByteArray &datos)
 {
     QFile f(ruta);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
+}
+
+// The floor of opening an outline: its file read and every line decoded, the least any
+// reading of it must do before a line can be shown.
+bool LeerLineas(const QString &ruta, QStringList &lineas)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray b = f.readAll();
+    const QByteArrayView todo(b);
+    lineas.clear();
+    for (qsizetype i = 0; i < todo.size();) {
+        qsizetype fin = todo.indexOf("\r\n", i);
+        if (fin < 0)
+            fin = todo.size();
+        lineas.append(DecodificarWin1252(todo.sliced(i, fin - i)));
+        i = fin + 2;
+    }
+    return true;
 }
 
 } // namespace
@@ -119,20 +140,7 @@ int main(int argc, char *argv[])
     // The floor: the same bytes as a list of lines, and back through the same safe save.
     QStringList leidas;
     const double leerLineas = MedianaMs(kRepeticiones, nullptr, [&] {
-        QFile f(origen);
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray b = f.readAll();
-        const QByteArrayView todo(b);
-        leidas.clear();
-        for (qsizetype i = 0; i < todo.size();) {
-            qsizetype fin = todo.indexOf("\r\n", i);
-            if (fin < 0)
-                fin = todo.size();
-            leidas.append(DecodificarWin1252(todo.sliced(i, fin - i)));
-            i = fin + 2;
-        }
-        return leidas.size() > 3 * kPrincipales * kPorPrincipal;
+        return LeerLineas(origen, leidas) && leidas.size() > 3 * kPrincipales * kPorPrincipal;
     });
     const double escribirLineas = MedianaMs(kRepeticiones, nullptr, [&] {
         QByteArray b;
@@ -174,6 +182,24 @@ int main(int argc, char *argv[])
     FilaTabla("Abrir un esquema de 5.000 líneas en su ventana", leer, leerLineas, 2);
     std::printf("búsqueda por las %d líneas sin coincidencia: %.3f ms (objetivo: menos de 20 ms)\n",
                 w.Modelo().Lineas(), buscar);
+    // The same shape twenty times longer: opening it takes about twenty times as long.
+    const QString enorme = tmp.filePath(QStringLiteral("Enorme.Esq"));
+    if (!Escribir(enorme, Esquema5000(20 * kPrincipales)))
+        return 1;
+    const auto [leerEnorme, lineasEnorme] = MedianasAlternas(
+        3,
+        [&] {
+            const bool ok = w.AbrirArchivo(enorme);
+            QApplication::processEvents();
+            return ok && w.Modelo().Lineas() == 20 * kPrincipales * (kPorPrincipal + 1);
+        },
+        [&] {
+            QStringList l;
+            return LeerLineas(enorme, l) && l.size() > 3 * 20 * kPrincipales * kPorPrincipal;
+        });
+    std::printf("esquema de 100.000 líneas: %.1f ms; leer sus líneas: %.1f ms; razón %.2f\n", leerEnorme,
+                lineasEnorme, leerEnorme / lineasEnorme);
+    FilaTabla("Abrir un esquema de 100.000 líneas en su ventana", leerEnorme, lineasEnorme, 2);
     std::printf("mediana de %d repeticiones\n", kRepeticiones);
     return 0;
 }

@@ -25,7 +25,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTreeWidgetItem>
 
 #include <memory>
 #include <unistd.h>
@@ -115,9 +114,9 @@ struct Banco {
     // The line with that key selected, as a click leaves it.
     void Elegir(const char *clave) const
     {
-        QTreeWidgetItem *e = W().Elemento(QString::fromLatin1(clave));
-        QVERIFY2(e, clave);
-        Arbol().setCurrentItem(e);
+        const QModelIndex e = W().Elemento(QString::fromLatin1(clave));
+        QVERIFY2(e.isValid(), clave);
+        Arbol().setCurrentIndex(e);
         Arbol().setFocus();
     }
     QString Texto(const char *clave) const
@@ -239,7 +238,7 @@ void TstEsquemaVentana::abrirUnaVez()
     QCOMPARE(w.windowTitle(), NombreProducto());
     QCOMPARE(b.Panel(), T(417));
     QCOMPARE(b.Claves(), (QStringList{QStringLiteral("P1"), QStringLiteral("C1")}));
-    QVERIFY(w.Elemento(QStringLiteral("P1"))->isExpanded());
+    QVERIFY(b.Arbol().isExpanded(w.Elemento(QStringLiteral("P1"))));
     // A second opening brings the same window forward.
     b.ordenes->Menesq();
     QCOMPARE(b.ordenes->Ventana(), &w);
@@ -267,8 +266,8 @@ void TstEsquemaVentana::insertarConTeclas()
     Teclear(QStringLiteral("Los visigodos"));
     QVERIFY(b.Intro());
     QCOMPARE(b.Texto("C2"), QStringLiteral("Los visigodos"));
-    QCOMPARE(w.Elemento(QStringLiteral("C2"))->text(0), QStringLiteral("Los visigodos"));
-    QCOMPARE(w.Elemento(QStringLiteral("C2"))->parent(), w.Elemento(QStringLiteral("C1")));
+    QCOMPARE(w.Elemento(QStringLiteral("C2")).data().toString(), QStringLiteral("Los visigodos"));
+    QCOMPARE(w.Elemento(QStringLiteral("C2")).parent(), w.Elemento(QStringLiteral("C1")));
 
     // F11: P2 at the end, whatever is selected.
     Pulsar(Qt::Key_F11);
@@ -349,7 +348,7 @@ void TstEsquemaVentana::eliminar()
     b.dialogos.respuestas.enqueue(Dialogos::Respuesta::Si);
     Pulsar(Qt::Key_F9);
     QCOMPARE(b.Claves(), (QStringList{QStringLiteral("P1"), QStringLiteral("C3"), QStringLiteral("P2")}));
-    QVERIFY(!w.Elemento(QStringLiteral("C2")));
+    QVERIFY(!w.Elemento(QStringLiteral("C2")).isValid());
     QCOMPARE(b.ClaveElegida(), QStringLiteral("C3"));
     QVERIFY(w.Modificado());
     // The only secondary line of P1 goes: P1 becomes a leaf; the one above is selected.
@@ -405,8 +404,7 @@ void TstEsquemaVentana::editarConTabYRaton()
     QCOMPARE(b.Texto("P1"), T(439));
     QVERIFY(w.Modificado());
     // The right mouse button released over a line edits it; Tab in the box ends the edit.
-    QTreeWidgetItem *c1 = w.Elemento(QStringLiteral("C1"));
-    const QPoint sobre = b.Arbol().visualItemRect(c1).center();
+    const QPoint sobre = b.Arbol().visualRect(w.Elemento(QStringLiteral("C1"))).center();
     QTest::mousePress(b.Arbol().viewport(), Qt::RightButton, Qt::NoModifier, sobre);
     QTest::mouseRelease(b.Arbol().viewport(), Qt::RightButton, Qt::NoModifier, sobre);
     QVERIFY(b.Arbol().Editando());
@@ -685,7 +683,7 @@ void TstEsquemaVentana::lecturaFallidaConservaElEsquema()
     // The outline shown, its name and its changes are as before; saving writes it, not B.
     QCOMPARE(b.Claves(), (QStringList{QStringLiteral("P1"), QStringLiteral("C1")}));
     QCOMPARE(b.Texto("C1"), QStringLiteral("Cartago"));
-    QCOMPARE(w.Elemento(QStringLiteral("C1"))->text(0), QStringLiteral("Cartago"));
+    QCOMPARE(w.Elemento(QStringLiteral("C1")).data().toString(), QStringLiteral("Cartago"));
     QCOMPARE(w.Archivo(), a);
     QCOMPARE(b.Panel(), a);
     QVERIFY(w.Modificado());
@@ -705,7 +703,7 @@ void TstEsquemaVentana::esquemaVacio()
     Pulsar(Qt::Key_A, Qt::ControlModifier);
     QVERIFY(b.dialogos.Mensajes().isEmpty());
     QVERIFY(w.Modelo().Vacio());
-    QCOMPARE(b.Arbol().topLevelItemCount(), 0);
+    QCOMPARE(b.Arbol().model()->rowCount(), 0);
     QCOMPARE(b.Panel(), ruta);
     for (const char *n : {"Imprimir", "Exportar", "Buscar", "InsertarS", "Eliminar", "Modificar"})
         QVERIFY2(!w.Accion(QString::fromLatin1(n))->isEnabled(), n);
@@ -728,11 +726,11 @@ void TstEsquemaVentana::esquemaGrande()
     Pulsar(Qt::Key_A, Qt::ControlModifier);
     QVERIFY(b.dialogos.Mensajes().isEmpty());
     QCOMPARE(w.Modelo().Lineas(), 5012);
-    QCOMPARE(b.Arbol().topLevelItemCount(), 51);
-    QTreeWidgetItem *hondo = w.Elemento(QStringLiteral("C10012"));
-    QVERIFY(hondo);
-    for (QTreeWidgetItem *p = hondo->parent(); p; p = p->parent())
-        QVERIFY(p->isExpanded());
+    QCOMPARE(b.Arbol().model()->rowCount(), 51);
+    const QModelIndex hondo = w.Elemento(QStringLiteral("C10012"));
+    QVERIFY(hondo.isValid());
+    for (QModelIndex p = hondo.parent(); p.isValid(); p = p.parent())
+        QVERIFY(b.Arbol().isExpanded(p));
     QVERIFY(!w.Modificado());
     QVERIFY(w.Accion(QStringLiteral("Imprimir"))->isEnabled());
     Pulsar(Qt::Key_F11);

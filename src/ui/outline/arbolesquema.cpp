@@ -69,11 +69,10 @@ private:
     ArbolEsquema *arbol_;
 };
 
-ArbolEsquema::ArbolEsquema(QWidget *padre) : QTreeWidget(padre), delegado_(new DelegadoLinea(this))
+ArbolEsquema::ArbolEsquema(QWidget *padre) : QTreeView(padre), delegado_(new DelegadoLinea(this))
 {
     setObjectName(QStringLiteral("TreeView1"));
     setItemDelegate(delegado_);
-    setColumnCount(1);
     header()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Editing starts only by the commands, Tab and the right mouse button.
@@ -96,15 +95,15 @@ void ArbolEsquema::PonerEstilo(int estiloLineas, int estiloEsquema)
     viewport()->update();
 }
 
-void ArbolEsquema::EditarLinea(QTreeWidgetItem *linea)
+void ArbolEsquema::EditarLinea(const QModelIndex &linea)
 {
-    if (!linea)
+    if (!linea.isValid())
         return;
     TerminarEdicion();
-    setCurrentItem(linea);
-    scrollToItem(linea);
-    editada_ = indexFromItem(linea);
-    editItem(linea, 0);
+    setCurrentIndex(linea);
+    scrollTo(linea);
+    editada_ = linea;
+    edit(linea);
 }
 
 QLineEdit *ArbolEsquema::CajaEdicion() const
@@ -126,12 +125,13 @@ bool ArbolEsquema::event(QEvent *e)
 {
     if (e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier && !selectedItems().isEmpty()) {
+        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier && selectionModel() &&
+            selectionModel()->hasSelection()) {
             emit PidenEditar();
             return true;
         }
     }
-    return QTreeWidget::event(e);
+    return QTreeView::event(e);
 }
 
 void ArbolEsquema::mousePressEvent(QMouseEvent *e)
@@ -146,12 +146,12 @@ void ArbolEsquema::mousePressEvent(QMouseEvent *e)
             return;
         }
     }
-    QTreeWidget::mousePressEvent(e);
+    QTreeView::mousePressEvent(e);
 }
 
 void ArbolEsquema::mouseReleaseEvent(QMouseEvent *e)
 {
-    QTreeWidget::mouseReleaseEvent(e);
+    QTreeView::mouseReleaseEvent(e);
     if (e->button() == Qt::RightButton)
         emit PidenEditar();
 }

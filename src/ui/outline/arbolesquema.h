@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QPersistentModelIndex>
-#include <QTreeWidget>
+#include <QTreeView>
 
 class DelegadoLinea;
 class QLineEdit;
@@ -9,7 +9,7 @@ class QLineEdit;
 // The outline's tree: the eight tree styles and two line styles of the settings, lines edited
 // in place (only characters the outline files can hold), Tab and the right mouse button to
 // start editing.
-class ArbolEsquema : public QTreeWidget {
+class ArbolEsquema : public QTreeView {
     Q_OBJECT
 public:
     explicit ArbolEsquema(QWidget *padre = nullptr);
@@ -24,7 +24,7 @@ public:
     bool ConLineas() const { return (estiloEsquema_ & 4) != 0; }
 
     // Starts editing the line's text in place.
-    void EditarLinea(QTreeWidgetItem *linea);
+    void EditarLinea(const QModelIndex &linea);
     // Takes what is being typed into the line and closes the editor; nothing when none is open.
     void TerminarEdicion();
     bool Editando() const { return state() == QAbstractItemView::EditingState; }

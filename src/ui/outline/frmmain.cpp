@@ -2,6 +2,7 @@
 #include "frmmain.h"
 
 #include "arbolesquema.h"
+#include "modeloesquema.h"
 #include "catalogo.h"
 #include "configuracion.h"
 #include "dialogos.h"
@@ -126,53 +127,6 @@ QIcon ImagenDeLinea(int n, const QStyle *estilo)
 
 } // namespace
 
-// A line of the tree holds nothing of its own: its text, picture and id are read from the
-// outline, and an edit in place is written to it. A long outline is then put in the tree
-// without copying every text, and the tree can never show what the outline does not hold.
-class ElementoLinea : public QTreeWidgetItem {
-public:
-    ElementoLinea(frmMain &ventana, Esquema::Id id)
-        : QTreeWidgetItem(QTreeWidgetItem::UserType), ventana_(ventana), id_(id)
-    {
-        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
-    }
-
-    QVariant data(int columna, int papel) const override
-    {
-        if (columna == 0) {
-            switch (papel) {
-            case Qt::DisplayRole:
-            case Qt::EditRole:
-                return ventana_.esquema_.Texto(id_);
-            case Qt::DecorationRole:
-                return ventana_.Icono(id_);
-            case Qt::UserRole:
-                return id_;
-            default:
-                break;
-            }
-        }
-        return QTreeWidgetItem::data(columna, papel);
-    }
-
-    void setData(int columna, int papel, const QVariant &valor) override
-    {
-        if (columna == 0 && (papel == Qt::DisplayRole || papel == Qt::EditRole)) {
-            ventana_.CambiarTexto(id_, valor.toString());
-            emitDataChanged();
-            return;
-        }
-        QTreeWidgetItem::setData(columna, papel, valor);
-    }
-
-    // The picture changed in the outline: drawn again.
-    void Refrescar() { emitDataChanged(); }
-
-private:
-    frmMain &ventana_;
-    Esquema::Id id_;
-};
-
 frmMain::frmMain(Variables &v, Dialogos &dialogos, QSettings &almacen, AyudaEsquemas ayuda, QWidget *padre)
     : QMainWindow(padre, Qt::Window), v_(v), dialogos_(dialogos), almacen_(almacen), ayuda_(std::move(ayuda))
 {
@@ -185,6 +139,10 @@ frmMain::frmMain(Variables &v, Dialogos &dialogos, QSettings &almacen, AyudaEsqu
     iconoHoja_ = ImagenDeLinea(17, style());
 
     arbol_ = new ArbolEsquema;
+    modelo_ = new ModeloEsquema(
+        esquema_, [this](Esquema::Id id) { return Icono(id); },
+        [this](Esquema::Id id, const QString &texto) { CambiarTexto(id, texto); }, this);
+    arbol_->setModel(modelo_);
     QFont letra(QStringLiteral("Arial"));
     letra.setPointSize(TamanoEntero(9.75));
     arbol_->setFont(letra);
@@ -199,14 +157,13 @@ frmMain::frmMain(Variables &v, Dialogos &dialogos, QSettings &almacen, AyudaEsqu
     CrearBarra();
     CrearEstado();
 
-    connect(arbol_, &QTreeWidget::itemSelectionChanged, this, &frmMain::ActualizarOrdenes);
+    connect(arbol_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmMain::ActualizarOrdenes);
     connect(arbol_, &ArbolEsquema::PidenEditar, this, &frmMain::mnuLinMod);
     // Beginning and ending an edit both count as a change, even when the text stays.
     connect(arbol_, &ArbolEsquema::EdicionTerminada, this, [this] { modificado_ = true; });
 
     PonerEsquema(Esquema::Inicial());
-    if (QTreeWidgetItem *c1 = Elemento(QStringLiteral("C1")))
-        arbol_->scrollToItem(c1);
+    arbol_->scrollTo(Elemento(QStringLiteral("C1")));
     const EstilosEsquema estilos = LeerEstilosEsquema(almacen_);
     arbol_->PonerEstilo(estilos.lineas, estilos.esquema);
     almacen_.beginGroup(GrupoConfiguracion());
@@ -387,34 +344,23 @@ void frmMain::ActualizarOrdenes()
         Accion(QString::fromLatin1(n))->setEnabled(lineas);
 }
 
-QTreeWidgetItem *frmMain::Elemento(Esquema::Id id) const
+QModelIndex frmMain::Elemento(Esquema::Id id) const
 {
-    return esquema_.Existe(id) && size_t(id) < elementos_.size() ? elementos_[size_t(id)] : nullptr;
+    return modelo_->Indice(id);
 }
 
-QTreeWidgetItem *frmMain::Elemento(const QString &clave) const
+QModelIndex frmMain::Elemento(const QString &clave) const
 {
     return Elemento(esquema_.PorClave(clave));
 }
 
 Esquema::Id frmMain::Seleccionada() const
 {
-    const QList<QTreeWidgetItem *> l = arbol_->selectedItems();
+    const QModelIndexList l = arbol_->selectionModel()->selectedIndexes();
     if (l.isEmpty())
         return Esquema::Ninguna;
-    const Esquema::Id id = l.first()->data(0, Qt::UserRole).toInt();
+    const Esquema::Id id = ModeloEsquema::IdDe(l.first());
     return esquema_.Existe(id) ? id : Esquema::Ninguna;
-}
-
-QTreeWidgetItem *frmMain::NuevoElemento(Esquema::Id id, QTreeWidgetItem *padre)
-{
-    auto *e = new ElementoLinea(*this, id);
-    if (padre)
-        padre->addChild(e);
-    if (elementos_.size() < esquema_.Capacidad())
-        elementos_.resize(esquema_.Capacidad(), nullptr);
-    elementos_[size_t(id)] = e;
-    return e;
 }
 
 QIcon frmMain::Icono(Esquema::Id id) const
@@ -422,35 +368,14 @@ QIcon frmMain::Icono(Esquema::Id id) const
     return esquema_.Imagen(id) == ImagenLinea::Rama ? iconoRama_ : iconoHoja_;
 }
 
-void frmMain::PonerImagen(Esquema::Id id)
-{
-    if (QTreeWidgetItem *e = Elemento(id))
-        static_cast<ElementoLinea *>(e)->Refrescar();
-}
-
 void frmMain::PonerEsquema(Esquema e)
 {
-    // Built away from the view and handed to it at once, then unfolded in one layout: a line
-    // at a time, each with its own repaint, would make a long outline crawl in.
-    arbol_->setUpdatesEnabled(false);
-    arbol_->clear();
-    esquema_ = std::move(e);
-    elementos_.assign(esquema_.Capacidad(), nullptr);
-    QList<QTreeWidgetItem *> principales;
-    principales.reserve(qsizetype(esquema_.Principales().size()));
-    for (const Esquema::Id id : esquema_.OrdenArbol()) {
-        QTreeWidgetItem *padre = esquema_.EsSecundaria(id) ? elementos_[size_t(esquema_.Padre(id))] : nullptr;
-        QTreeWidgetItem *linea = NuevoElemento(id, padre);
-        if (!padre)
-            principales.append(linea);
-    }
-    arbol_->addTopLevelItems(principales);
+    modelo_->Poner(std::move(e));
     arbol_->expandAll();
-    arbol_->setUpdatesEnabled(true);
     ActualizarOrdenes();
 }
 
-void frmMain::Editar(QTreeWidgetItem *linea)
+void frmMain::Editar(const QModelIndex &linea)
 {
     modificado_ = true;
     arbol_->EditarLinea(linea);
@@ -466,9 +391,9 @@ void frmMain::CambiarTexto(Esquema::Id id, const QString &texto)
 
 void frmMain::Seleccionar(Esquema::Id id)
 {
-    if (QTreeWidgetItem *e = Elemento(id)) {
-        arbol_->setCurrentItem(e);
-        arbol_->scrollToItem(e);
+    if (const QModelIndex i = Elemento(id); i.isValid()) {
+        arbol_->setCurrentIndex(i);
+        arbol_->scrollTo(i);
     }
 }
 

@@ -13,13 +13,13 @@
 #include <vector>
 
 class ArbolEsquema;
+class ModeloEsquema;
 class Dialogos;
 class ImpresionEsquema;
 class OrdenesExportar;
 class QLabel;
 class QMenu;
 class QSettings;
-class QTreeWidgetItem;
 struct Variables;
 
 // What the outline window's help entries open in the program's help window.
@@ -44,9 +44,9 @@ public:
     bool Modificado() const { return modificado_; }
     bool BusquedaActiva() const { return busActiva_; }
     ArbolEsquema *Arbol() const { return arbol_; }
-    // The tree's line for a key (without regard to case), or null.
-    QTreeWidgetItem *Elemento(const QString &clave) const;
-    QTreeWidgetItem *Elemento(Esquema::Id id) const;
+    // The tree's line for a key (without regard to case), or an invalid index.
+    QModelIndex Elemento(const QString &clave) const;
+    QModelIndex Elemento(Esquema::Id id) const;
     // The selected line, or Esquema::Ninguna.
     Esquema::Id Seleccionada() const;
     // Menu entries by their names ("mnuFileSave") and toolbar buttons by their keys ("Save").
@@ -97,11 +97,8 @@ private:
 
     // Puts `e` in the tree in one pass; the old lines go.
     void PonerEsquema(Esquema e);
-    QTreeWidgetItem *NuevoElemento(Esquema::Id id, QTreeWidgetItem *padre);
-    void PonerImagen(Esquema::Id id);
-    void Editar(QTreeWidgetItem *linea);
+    void Editar(const QModelIndex &linea);
     // What the tree's lines show and what an edit in place gives them.
-    friend class ElementoLinea;
     QIcon Icono(Esquema::Id id) const;
     void CambiarTexto(Esquema::Id id, const QString &texto);
     void Seleccionar(Esquema::Id id);
@@ -138,7 +135,7 @@ private:
 
     QHash<QString, QAction *> acciones_; // by name in lower case
     ArbolEsquema *arbol_ = nullptr;
-    std::vector<QTreeWidgetItem *> elementos_; // by line id
+    ModeloEsquema *modelo_ = nullptr;
     QIcon iconoRama_, iconoHoja_;
     QLabel *panelArchivo_ = nullptr;
     QLabel *panelFecha_ = nullptr;

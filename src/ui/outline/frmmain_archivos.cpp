@@ -61,8 +61,7 @@ void frmMain::mnuFileNew()
     if (!PreguntarGuardar())
         return;
     PonerEsquema(Esquema::Inicial());
-    if (QTreeWidgetItem *c1 = Elemento(QStringLiteral("C1")))
-        arbol_->scrollToItem(c1);
+    arbol_->scrollTo(Elemento(QStringLiteral("C1")));
     ruta_.clear();
     modificado_ = false;
     LimpiarBusqueda();

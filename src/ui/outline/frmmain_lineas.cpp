@@ -9,6 +9,7 @@
 #include "frmbuscartexto.h"
 #include "frmconesq.h"
 #include "frmini.h"
+#include "modeloesquema.h"
 #include "temasayuda.h"
 
 #include <QSettings>
@@ -38,9 +39,10 @@ void frmMain::mnuLinInsPad()
         dialogos_.Mensaje(this, TextoRechazo(alta.rechazo));
         return;
     }
-    QTreeWidgetItem *linea = NuevoElemento(alta.linea, nullptr);
-    arbol_->addTopLevelItem(linea);
-    linea->setExpanded(true);
+    modelo_->Anadida(alta.linea);
+    const QModelIndex linea = Elemento(alta.linea);
+    // Open from the start, so that the lines it will get show at once.
+    arbol_->expand(linea);
     Seleccionar(alta.linea);
     Editar(linea);
     modificado_ = true;
@@ -58,9 +60,9 @@ void frmMain::mnuLinInsHij()
         dialogos_.Mensaje(this, TextoRechazo(alta.rechazo));
         return;
     }
-    QTreeWidgetItem *linea = NuevoElemento(alta.linea, Elemento(padre));
-    linea->setExpanded(true);
-    PonerImagen(padre);
+    modelo_->Anadida(alta.linea);
+    const QModelIndex linea = Elemento(alta.linea);
+    arbol_->expand(linea);
     Seleccionar(alta.linea);
     Editar(linea);
     modificado_ = true;
@@ -87,11 +89,7 @@ void frmMain::mnuLinEli()
     else if (pos != hermanas.begin())
         siguiente = *(pos - 1);
 
-    QTreeWidgetItem *linea = Elemento(id);
-    for (const Esquema::Id q : esquema_.Eliminar(id))
-        elementos_[size_t(q)] = nullptr;
-    delete linea;
-    PonerImagen(padre);
+    modelo_->Eliminar(id);
     arbol_->clearSelection();
     if (siguiente != Esquema::Ninguna)
         Seleccionar(siguiente);
@@ -103,7 +101,7 @@ void frmMain::mnuLinMod()
 {
     if (arbol_->Editando())
         return;
-    if (QTreeWidgetItem *linea = Elemento(Seleccionada()))
+    if (const QModelIndex linea = Elemento(Seleccionada()); linea.isValid())
         Editar(linea);
 }
 

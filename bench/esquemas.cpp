@@ -127,21 +127,22 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
 
     // The window: read into the tree and shown (the pending layout and paint included).
-    const double leer = MedianaMs(kRepeticiones, nullptr, [&] {
-        const bool ok = w.AbrirArchivo(origen);
-        QApplication::processEvents();
-        return ok && w.Modelo().Lineas() == kPrincipales * (kPorPrincipal + 1);
-    });
+    // In turns with its floor, the file read as plain lines.
+    QStringList leidas;
+    const auto [leer, leerLineas] = MedianasAlternas(
+        kRepeticiones,
+        [&] {
+            const bool ok = w.AbrirArchivo(origen);
+            QApplication::processEvents();
+            return ok && w.Modelo().Lineas() == kPrincipales * (kPorPrincipal + 1);
+        },
+        [&] { return LeerLineas(origen, leidas) && leidas.size() > 3 * kPrincipales * kPorPrincipal; });
     const double escribir = MedianaMs(kRepeticiones, nullptr, [&] { return w.GuardarEn(copia); });
     // Of the reading, what the file and the model take without the tree.
     const double interpretar =
         MedianaMs(kRepeticiones, nullptr, [&] { return LeerArchivoEsquema(origen).esquema.has_value(); });
 
     // The floor: the same bytes as a list of lines, and back through the same safe save.
-    QStringList leidas;
-    const double leerLineas = MedianaMs(kRepeticiones, nullptr, [&] {
-        return LeerLineas(origen, leidas) && leidas.size() > 3 * kPrincipales * kPorPrincipal;
-    });
     const double escribirLineas = MedianaMs(kRepeticiones, nullptr, [&] {
         QByteArray b;
         for (const QString &l : leidas) {

@@ -337,6 +337,16 @@ void TstEsquema::lectura_data()
         << QByteArray("\r\n") << FalloEsquema::RegistroIncompleto << QStringList();
     QTest::newRow("padre que viene después")
         << Archivo({{"P1", "C1", "x"}, {"", "P1", "a"}}) << FalloEsquema::PadreDesconocido << QStringList();
+    QTest::newRow("su propio padre")
+        << Archivo({{"", "P1", "a"}, {"C1", "C1", "x"}}) << FalloEsquema::PadreDesconocido << QStringList();
+    // Parents found by their key whatever came just before: a grandparent, another case, a
+    // line far back.
+    QTest::newRow("padres de antes")
+        << Archivo({{"", "P1", "a"}, {"P1", "C1", "b"}, {"C1", "C2", "c"}, {"", "P2", "d"}, {"p1", "C3", "e"},
+                    {"c2", "C4", "f"}})
+        << FalloEsquema::Ninguno
+        << QStringList{QStringLiteral("1 P1< R a"), QStringLiteral("2 C1<P1 R b"), QStringLiteral("3 C2<C1 R c"),
+                       QStringLiteral("4 C4<C2 H f"), QStringLiteral("2 C3<P1 H e"), QStringLiteral("1 P2< R d")};
     QTest::newRow("clave repetida") << Archivo({{"", "P1", "a"}, {"", "P1", "b"}})
                                     << FalloEsquema::ClaveRepetida << QStringList();
     QTest::newRow("clave repetida en otra caja")

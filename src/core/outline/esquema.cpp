@@ -52,8 +52,7 @@ Esquema::Id Esquema::PorClave(const QString &clave) const
     return claves_.value(Plegada(clave), Ninguna);
 }
 
-Esquema::Id Esquema::Crear(const QString &clave, const QString &plegada, const QString &texto, Id padre,
-                           ImagenLinea imagen)
+Esquema::Id Esquema::Crear(const QString &clave, const QString &texto, Id padre, ImagenLinea imagen)
 {
     const Id id = Id(nodos_.size());
     Nodo n;
@@ -70,7 +69,6 @@ Esquema::Id Esquema::Crear(const QString &clave, const QString &plegada, const Q
         p.imagen = ImagenLinea::Rama;
     }
     nodos_.push_back(std::move(n));
-    claves_.insert(plegada, id);
     ++vivas_;
     return id;
 }
@@ -114,8 +112,9 @@ Esquema::Alta Esquema::AnadirPrincipal()
     if (vivas_ >= MaxLineas)
         return {Ninguna, RechazoLinea::DemasiadasLineas};
     const QString clave = ClavePrincipalNueva();
-    return {Crear(clave, Plegada(clave), CargarTexto(439), Ninguna, ImagenLinea::Rama),
-            RechazoLinea::Ninguno};
+    const Id id = Crear(clave, CargarTexto(439), Ninguna, ImagenLinea::Rama);
+    claves_.insert(Plegada(clave), id);
+    return {id, RechazoLinea::Ninguno};
 }
 
 Esquema::Alta Esquema::AnadirSecundaria(Id padre)
@@ -127,26 +126,45 @@ Esquema::Alta Esquema::AnadirSecundaria(Id padre)
     if (vivas_ >= MaxLineas)
         return {Ninguna, RechazoLinea::DemasiadasLineas};
     const QString clave = ClaveSecundariaNueva();
-    return {Crear(clave, Plegada(clave), CargarTexto(440), padre, ImagenLinea::Hoja), RechazoLinea::Ninguno};
+    const Id id = Crear(clave, CargarTexto(440), padre, ImagenLinea::Hoja);
+    claves_.insert(Plegada(clave), id);
+    return {id, RechazoLinea::Ninguno};
+}
+
+Esquema::Id Esquema::PadreReciente(const QString &clave) const
+{
+    // A file written in tree order names as parent the line before or one of its parents:
+    // found there, the key needs no look-up. Only a few steps up, so a deep file stays linear.
+    Id id = Id(nodos_.size()) - 1;
+    for (int paso = 0; paso < 8 && id != Ninguna; ++paso, id = nodos_[size_t(id)].padre) {
+        if (nodos_[size_t(id)].viva && nodos_[size_t(id)].clave == clave)
+            return id;
+    }
+    return PorClave(clave);
 }
 
 Esquema::Leida Esquema::AnadirLeida(const QString &clavePadre, const QString &clave, const QString &texto)
 {
     if (clave.isEmpty())
         return Leida::ClaveVacia;
-    const QString plegada = Plegada(clave);
-    if (claves_.contains(plegada))
+    // One look-up both finds a repeated key and, when there is none, makes its place.
+    const Id id = Id(nodos_.size());
+    const qsizetype antes = claves_.size();
+    Id &sitio = claves_[Plegada(clave)];
+    if (claves_.size() == antes)
         return Leida::ClaveRepetida;
+    sitio = id;
+    Id padre = Ninguna;
+    if (EsClaveSecundaria(clave)) {
+        padre = PadreReciente(clavePadre);
+        if (padre == Ninguna || padre == id) {
+            claves_.remove(Plegada(clave));
+            return Leida::PadreDesconocido;
+        }
+    }
     QString t = texto;
     t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (!EsClaveSecundaria(clave)) {
-        Crear(clave, plegada, t, Ninguna, ImagenLinea::Rama);
-        return Leida::Anadida;
-    }
-    const Id padre = PorClave(clavePadre);
-    if (padre == Ninguna)
-        return Leida::PadreDesconocido;
-    Crear(clave, plegada, t, padre, ImagenLinea::Hoja);
+    Crear(clave, t, padre, padre == Ninguna ? ImagenLinea::Rama : ImagenLinea::Hoja);
     return Leida::Anadida;
 }
 

@@ -80,9 +80,10 @@ private:
         std::vector<Id> hijos;
     };
 
-    // `plegada`: the key as the key map holds it.
-    Id Crear(const QString &clave, const QString &plegada, const QString &texto, Id padre,
-             ImagenLinea imagen);
+    // The line only: its key goes into the key map by the caller.
+    Id Crear(const QString &clave, const QString &texto, Id padre, ImagenLinea imagen);
+    // The line with that key, looked for first among the last line and its parents.
+    Id PadreReciente(const QString &clave) const;
     // Appends `desde` and everything below it to `orden`, depth first.
     void Descender(Id desde, std::vector<Id> &orden) const;
 

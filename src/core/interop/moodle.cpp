@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -269,12 +270,13 @@ PreguntaLeida LeerBloqueGift(QStringView t, int linea)
     }
     p.tipo = kOpcionMultiple;
     // Each answer runs from its unescaped = or ~ to the next one.
-    QList<qsizetype> marcas;
+    QVarLengthArray<qsizetype, 8> marcas;
     for (qsizetype i = 0; i < respuestas.size(); ++i) {
         const QChar c = respuestas.at(i);
         if ((c == QLatin1Char('=') || c == QLatin1Char('~')) && !Escapado(respuestas, i))
             marcas.append(i);
     }
+    p.respuestas.reserve(marcas.size());
     if (marcas.isEmpty() || !respuestas.first(marcas.first()).trimmed().isEmpty()) {
         p.defecto = QStringLiteral("text-before-answers");
         return p;

@@ -43,6 +43,15 @@ QByteArray EscaparCampo(const QString &texto)
 
 std::optional<QString> DesescaparCampo(QByteArrayView campo)
 {
+    // Most fields hold nothing escaped: no copy, no decoder.
+    if (!campo.contains('%')) {
+        for (const char c : campo)
+            if (SeEscapa(static_cast<unsigned char>(c)))
+                return std::nullopt;
+        if (!campo.isValidUtf8())
+            return std::nullopt;
+        return QString::fromUtf8(campo);
+    }
     QByteArray bytes;
     bytes.reserve(campo.size());
     for (qsizetype i = 0; i < campo.size(); ++i) {
@@ -72,14 +81,17 @@ std::optional<QString> DesescaparCampo(QByteArrayView campo)
 std::vector<QByteArrayView> PartirCampos(QByteArrayView linea, char separador)
 {
     std::vector<QByteArrayView> campos;
+    campos.reserve(16);
     qsizetype desde = 0;
-    for (qsizetype i = 0; i <= linea.size(); ++i) {
-        if (i == linea.size() || linea[i] == separador) {
-            campos.push_back(linea.sliced(desde, i - desde));
-            desde = i + 1;
+    for (;;) {
+        const qsizetype fin = linea.indexOf(separador, desde);
+        if (fin < 0) {
+            campos.push_back(linea.sliced(desde));
+            return campos;
         }
+        campos.push_back(linea.sliced(desde, fin - desde));
+        desde = fin + 1;
     }
-    return campos;
 }
 
 std::optional<long long> LeerEnteroCampo(QByteArrayView t)

@@ -73,7 +73,7 @@ for n in 10 1000 10000; do
   fi
 done
 
-for b in bench_resultados bench_interop bench_esquemas; do
+for b in bench_resultados bench_interop bench_esquemas bench_registro; do
   "$compilacion/bench/$b" >"$tmp/$b.txt" 2>&1 || echo "falló $b" >&2
   awk -F'\t' '$1 == "TABLA" {print $2 "\t" $3 "\t" $4 "\t" $5}' "$tmp/$b.txt" >>"$filas"
 done

@@ -154,3 +154,17 @@ constexpr int TextoVCardDemasiadas = 761;
 constexpr int TextoVCardIlegible = 762;
 constexpr int TextoLeyendoVCard = 763;
 constexpr int TextoMenuAtajosHabituales = 764;
+// Register of exams (765-777).
+constexpr int TextoMenuRegistroExamenes = 765;
+constexpr int TextoRegistroExamenes = 766;
+constexpr int TextoFiltroAlumno = 767;
+constexpr int TextoFiltroDesde = 768;
+constexpr int TextoFiltroHasta = 769;
+constexpr int TextoExamenesMostrados = 770;
+constexpr int TextoRegistroVacio = 771;
+constexpr int TextoRegistroDanado = 772;
+constexpr int TextoExportarCsv = 773;
+constexpr int TextoRegistroExportado = 774;
+constexpr int TextoFiltroCsv = 775;
+constexpr int TextoColumnasRegistro = 776;
+constexpr int TextoCerrar = 777;

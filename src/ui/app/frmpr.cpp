@@ -173,6 +173,7 @@ QHash<QString, std::function<void()>> FrmPr::Ordenes()
         {QStringLiteral("menexa"), [this] { Menexa(); }},
         {QStringLiteral("MenOpcExa"), [this] { MenOpcExa(); }},
         {QStringLiteral("MenHisExa"), [this] { examen_->MenHisExa(); }},
+        {QStringLiteral("MenRegExa"), [this] { examen_->MenRegExa(); }},
         {QStringLiteral("MenUsuSup"), [this] { examen_->MenUsuSup(); }},
         {QStringLiteral("Menesq"), [this] { esquemas_->Menesq(); }},
         {QStringLiteral("MenAge"),

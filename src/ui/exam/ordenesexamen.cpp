@@ -5,6 +5,7 @@
 #include "frmexa.h"
 #include "frmexador.h"
 #include "frmopcexa.h"
+#include "frmregistro.h"
 #include "frmresultexa.h"
 #include "variables.h"
 
@@ -31,6 +32,14 @@ void OrdenesExamen::MenHisExa()
 {
     FrmResultExa dlg(v_.CarpetaDatos, ventana_);
     dialogos_.Ejecutar(&dlg);
+}
+
+void OrdenesExamen::MenRegExa()
+{
+    // A student sees neither names nor marks of others; the menu entry is off for them too.
+    if (!v_.ModoProfesor)
+        return;
+    FrmRegistro::Mostrar(dialogos_, v_.CarpetaDatos, int(v_.AjusteImpresion.size()), ventana_);
 }
 
 void OrdenesExamen::MenUsuSup()

@@ -32,6 +32,8 @@ public:
     void Menexa();
     void MenOpcExa();
     void MenHisExa();
+    // The register of every exam, for the teacher only.
+    void MenRegExa();
     void MenUsuSup();
     void CambiarModo();
     // At start-up: student mode again if the program was left in it and a password exists.

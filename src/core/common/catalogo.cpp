@@ -593,6 +593,29 @@ constexpr Entrada kCatalogo[] = {
     {776, "Fecha;Hora;Alumno;Modelo;Test;Preguntas;Aciertos;Fallos;En blanco;Puntos;Nota;Calificación;Tiempo;"
           "Anuladas"},
     {777, "&Cerrar"},
+    // Exam models (778-799).
+    {778, "&Modelo de examen:"},
+    {779, "&Guardar como modelo..."},
+    {780, "E&liminar modelo"},
+    {781, "Reglas del modelo"},
+    {782, "Preguntas de &reserva:"},
+    {783, "&Nota:"},
+    {784, "Sin nota;De 0 a 10;Apto o No apto"},
+    {785, "Con Matrícula de &Honor"},
+    {786, "&Fallos permitidos para Apto:"},
+    {787, "&Pedir el nombre del alumno"},
+    {788, "Cada fallo resta un tercio de un acierto; las preguntas en blanco no restan."},
+    {789, "Guardar modelo"},
+    {790, "Nombre del modelo:"},
+    {791, "Ya hay un modelo llamado «%1». ¿Reemplazarlo?"},
+    {792, "¿Eliminar el modelo «%1»?"},
+    {793, "El nombre del modelo no puede quedar vacío."},
+    {794, "El nombre del modelo es demasiado largo: caben %1 letras."},
+    {795, "El nombre del modelo no puede llevar saltos de línea ni tabuladores."},
+    {796, "«%1» es el nombre de un modelo del programa; elija otro."},
+    {797, "No caben más modelos propios: hay %1."},
+    {798, "El archivo de modelos (%1) está dañado en la línea %2 y no se ha cambiado."},
+    {799, "El modelo tiene un valor fuera de lo admitido y no se ha guardado."},
 };
 
 constexpr bool Ordenado()

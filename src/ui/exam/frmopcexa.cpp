@@ -3,6 +3,7 @@
 #include "catalogo.h"
 #include "dialogos.h"
 #include "errores.h"
+#include "panelmodelo.h"
 #include "rutas.h"
 #include "temasayuda.h"
 #include "ventanas.h"
@@ -166,8 +167,19 @@ FrmOpcExa::FrmOpcExa(Dialogos &dialogos, const QString &carpeta, QWidget *padre)
     connect(can, &QPushButton::clicked, this, &QDialog::reject);
     connect(ayu, &QPushButton::clicked, this, [this] { emit PedirAyuda(Tema::ConfigurarExamen); });
 
+    modelo_ = new PanelModelo(dialogos_, carpeta_, [this] { return Configuracion(); });
+    connect(modelo_, &PanelModelo::Elegido, this, [this](const ModeloExamen &m) {
+        const ConfigExamen c = AplicarModelo(m, Configuracion());
+        Vsc1_->setValue(c.NumPreguntas);
+        Vsc2_->setValue(c.Minutos);
+        Vsc3_->setValue(c.PuntosAcierto);
+        VScroll1_->setValue(c.PuntosFallo);
+        ChkRes_->setChecked(c.RestarPuntos != 0);
+    });
+
     auto *l = new QVBoxLayout(this);
     TamanoFijo(this);
+    l->addWidget(modelo_);
     l->addWidget(con);
     l->addWidget(botones);
     FleTem_->setFocus();
@@ -236,5 +248,7 @@ void FrmOpcExa::Aceptar()
                                     QStringLiteral("  opciones.exa"));
         return;
     }
+    // The boxes are kept whatever happens to the model: the teacher is told if it was not.
+    modelo_->GuardarElegido();
     accept();
 }

@@ -8,10 +8,11 @@
 class Dialogos;
 class QCheckBox;
 class QDoubleSpinBox;
+class PanelModelo;
 class QListWidget;
 class QSpinBox;
 
-// The next exam's configuration; it always opens at the minimum values.
+// The next exam's configuration and the model it is scored by.
 class FrmOpcExa : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
     QDoubleSpinBox *Resta() const { return VScroll1_; }
     QCheckBox *Restar() const { return ChkRes_; }
     QListWidget *Lista() const { return FleTem_; }
+    PanelModelo *Modelo() const { return modelo_; }
 
 signals:
     void PedirAyuda(int contexto);
@@ -45,4 +47,5 @@ private:
     QDoubleSpinBox *VScroll1_;
     QCheckBox *ChkRes_;
     QListWidget *FleTem_;
+    PanelModelo *modelo_;
 };

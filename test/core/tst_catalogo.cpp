@@ -44,7 +44,7 @@ void TstCatalogo::tablaCompleta()
 {
     // 375 entries from 1 to 510, plus the program's own lines above 510.
     const QList<int> n = NumerosDelCatalogo();
-    QCOMPARE(n.size(), 375 + 187);
+    QCOMPARE(n.size(), 375 + 204);
     QCOMPARE(n.first(), 1);
     QVERIFY(n.contains(510) && n.contains(TextoSistema));
     QVERIFY(!ExisteTexto(17) && !ExisteTexto(0) && !ExisteTexto(578));

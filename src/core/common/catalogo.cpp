@@ -616,6 +616,26 @@ constexpr Entrada kCatalogo[] = {
     {797, "No caben más modelos propios: hay %1."},
     {798, "El archivo de modelos (%1) está dañado en la línea %2 y no se ha cambiado."},
     {799, "El modelo tiene un valor fuera de lo admitido y no se ha guardado."},
+    // The mark of an exam, its reserves and annulled questions (800-819).
+    {800, "Nota: %1 (%2)"},
+    {801, "Calificación: %1"},
+    {802, "Puntos del modelo %1: %2 de %3"},
+    {803, "Preguntas anuladas: %1; reservas usadas: %2"},
+    {804, "Alumno: %1"},
+    {805, "Reserva %1 de %2"},
+    {806, "Nombre del alumno:"},
+    {807, "El nombre del alumno no puede quedar vacío ni llevar saltos de línea, y caben %1 letras."},
+    {808, "El examen no se ha anotado en el registro de exámenes: %1"},
+    {809, "&Anular preguntas..."},
+    {810, "Anular preguntas del último examen"},
+    {811, "No hay ningún examen que anular: el último no se encuentra o su archivo (%1) no se puede leer."},
+    {812, "Marque las preguntas que se anulan. Cada una deja su sitio a la siguiente reserva sin usar; sin "
+          "reservas, se quita."},
+    {813, "Acierto;Fallo;En blanco"},
+    {814, "El examen se ha corregido de nuevo con %1 preguntas anuladas."},
+    {815, "La fila de este examen ya no está en el registro de exámenes; el resultado sí se ha corregido."},
+    {816, "el registro (%1) está dañado en la línea %2, y el programa no escribirá en él hasta que se arregle "
+          "o se quite."},
 };
 
 constexpr bool Ordenado()

@@ -360,7 +360,7 @@ std::array<QString, 4> RespuestasExamen(const RegPregExamen &r)
 
 // ---- The draw -------------------------------------------------------------------------
 
-Preparacion PrepararExamen(const QString &carpeta, FuenteAleatoria &azar, bool aceptarMenos)
+Preparacion PrepararExamen(const QString &carpeta, FuenteAleatoria &azar, bool aceptarMenos, int reservas)
 {
     Preparacion p;
     int error = ErrorArchivo::Ninguno;
@@ -399,9 +399,11 @@ Preparacion PrepararExamen(const QString &carpeta, FuenteAleatoria &azar, bool a
         p.config.NumPreguntas = int(pool);
     }
     const int cuantas = std::max(1, p.config.NumPreguntas);
+    // Reserves only from what the exam leaves over: never a question twice.
+    p.reservas = int(std::clamp<qint64>(pool - cuantas, 0, std::max(0, reservas)));
 
     azar.Sembrar();
-    const std::vector<qint64> indices = SortearIndices(azar, pool, cuantas);
+    const std::vector<qint64> indices = SortearIndices(azar, pool, cuantas + p.reservas);
     std::vector<int> filas;
     filas.reserve(indices.size());
     for (size_t i = 0; i < indices.size(); ++i)
@@ -500,18 +502,27 @@ std::optional<int> GuardarRespuestaExamen(const QString &carpeta, int k, char re
 
 Correccion Corregir(const std::vector<RegPregExamen> &examen, const ConfigExamen &c, int segundos)
 {
-    Correccion r;
-    r.numPreguntas = int(examen.size());
+    int blancos = 0, aciertos = 0, contestadas = 0;
     for (const RegPregExamen &p : examen) {
         if (!EsLetra(p.Respuesta)) {
-            ++r.blancos;
+            ++blancos;
             continue;
         }
-        ++r.contestadas;
+        ++contestadas;
         if (p.Respuesta == p.LetraVerdadera)
-            ++r.aciertos;
+            ++aciertos;
     }
-    r.fallos = r.contestadas - r.aciertos;
+    return CorregirCuentas(aciertos, contestadas - aciertos, blancos, c, segundos);
+}
+
+Correccion CorregirCuentas(int aciertos, int fallos, int blancos, const ConfigExamen &c, int segundos)
+{
+    Correccion r;
+    r.numPreguntas = aciertos + fallos + blancos;
+    r.contestadas = aciertos + fallos;
+    r.blancos = blancos;
+    r.aciertos = aciertos;
+    r.fallos = fallos;
     r.obtenidos = SinRuido(r.aciertos * c.PuntosAcierto);
     r.restados = c.RestarPuntos != 0 ? SinRuido(r.fallos * c.PuntosFallo) : 0;
     r.finales = r.restados > r.obtenidos ? 0 : SinRuido(r.obtenidos - r.restados);
@@ -562,12 +573,17 @@ QByteArray CodificarBytes(QByteArrayView datos)
     return r;
 }
 
-std::optional<int> GuardarResultado(const QString &carpeta, const QStringList &lineas)
+QByteArray ContenidoResultado(const QStringList &lineas)
 {
     QByteArray claro;
     for (const QString &l : lineas)
         claro += EscribirFila({CampoTexto(l)});
-    return Reemplazar(carpeta, kResultado, CodificarBytes(claro));
+    return CodificarBytes(claro);
+}
+
+std::optional<int> GuardarResultado(const QString &carpeta, const QStringList &lineas)
+{
+    return Reemplazar(carpeta, kResultado, ContenidoResultado(lineas));
 }
 
 QStringList LeerResultado(const QString &carpeta)

@@ -88,14 +88,17 @@ struct Preparacion {
     QString testEliminado;
     int error = 0;
     QString archivo;
-    std::vector<RegPregExamen> examen;   // the drawn exam, in order
+    std::vector<RegPregExamen> examen;   // the drawn exam, in order, its reserves after it
+    int reservas = 0;          // of those, the last ones: drawn beyond the exam's questions
 };
 
 // Reads the configuration, counts the pool (file sizes only), and when `aceptarMenos` or
 // enough questions, draws NumPreguntas distinct questions (all equally likely) with one
 // uniform draw each and an arrangement each, reading only the drawn records, and writes
 // "pregun.exa" atomically. Never writes anything unless it returns Listo.
-Preparacion PrepararExamen(const QString &carpeta, FuenteAleatoria &azar, bool aceptarMenos);
+// `reservas` more questions are drawn after the exam's, as many as the pool leaves over, and
+// written after them.
+Preparacion PrepararExamen(const QString &carpeta, FuenteAleatoria &azar, bool aceptarMenos, int reservas = 0);
 
 // "pregun.exa" access, one record at a time.
 int NumRegistrosExamen(const QString &carpeta);           // -1 when missing
@@ -110,6 +113,8 @@ struct Correccion {
     int segundos = 0, segundosPorPregunta = 0;
 };
 Correccion Corregir(const std::vector<RegPregExamen> &examen, const ConfigExamen &c, int segundos);
+// The same from the counts alone.
+Correccion CorregirCuentas(int aciertos, int fallos, int blancos, const ConfigExamen &c, int segundos);
 // The ten result lines, as the dialog shows them.
 QStringList LineasResultado(const Correccion &r, const ConfigExamen &c);
 
@@ -117,6 +122,8 @@ QStringList LineasResultado(const Correccion &r, const ConfigExamen &c);
 QByteArray CodificarBytes(QByteArrayView datos);
 // Writes the ten lines, scrambled, atomically (never in clear on disk).
 std::optional<int> GuardarResultado(const QString &carpeta, const QStringList &lineas);
+// The bytes GuardarResultado writes.
+QByteArray ContenidoResultado(const QStringList &lineas);
 // The ten lines of the last result; empty when there is none or the file is not one of ours.
 QStringList LeerResultado(const QString &carpeta);
 

@@ -174,6 +174,7 @@ QHash<QString, std::function<void()>> FrmPr::Ordenes()
         {QStringLiteral("MenOpcExa"), [this] { MenOpcExa(); }},
         {QStringLiteral("MenHisExa"), [this] { examen_->MenHisExa(); }},
         {QStringLiteral("MenRegExa"), [this] { examen_->MenRegExa(); }},
+        {QStringLiteral("MenAnuPre"), [this] { examen_->MenAnuPre(); }},
         {QStringLiteral("MenUsuSup"), [this] { examen_->MenUsuSup(); }},
         {QStringLiteral("Menesq"), [this] { esquemas_->Menesq(); }},
         {QStringLiteral("MenAge"),

@@ -94,6 +94,7 @@ constexpr Entrada kEntradas[] = {
     {"menexamenes", "MenOpcExa", 174, Forma::Texto, SoloProfesor, false},
     {"menexamenes", nullptr, 0, Forma::Texto, Siempre, false},
     {"menexamenes", "MenHisExa", 86, Forma::AccesoPuntos, SoloProfesor, false},
+    {"menexamenes", "MenAnuPre", TextoMenuAnularPreguntas, Forma::Texto, SoloProfesor, false},
     {"menexamenes", "MenRegExa", TextoMenuRegistroExamenes, Forma::Texto, SoloProfesor, false},
     {"menexamenes", nullptr, 0, Forma::Texto, Siempre, false},
     {"menexamenes", "MenUsuSup", 431, Forma::Texto, Siempre, false},

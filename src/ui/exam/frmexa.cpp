@@ -7,11 +7,13 @@
 #include "colores.h"
 #include "dialogos.h"
 #include "frmexp.h"
+#include "frmregistro.h"
 #include "frmresultexa.h"
 #include "relojdearena.h"
 #include "temasayuda.h"
 #include "textolimitado.h"
 #include "twips.h"
+#include "ultimoexamen.h"
 #include "variables.h"
 
 #include <QAction>
@@ -39,10 +41,24 @@ const char kLetras[] = {'A', 'B', 'C', 'D'};
 void FrmExa::Ejecutar(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, const RelojMonotono &reloj,
                       const Apariencia &letra, QWidget *padre, const std::function<void(int)> &ayuda)
 {
+    const ModeloExamen modelo = ModeloDelExamen(LeerModelos(v.CarpetaDatos));
+    QString alumno;
+    if (modelo.pedirNombre) {
+        // Asked before anything is drawn: a student who gives none takes no exam.
+        for (;;) {
+            const auto nombre = dialogos.PedirTexto(padre, NombreProducto(), CargarTexto(TextoNombreAlumno), alumno);
+            if (!nombre)
+                return;
+            alumno = nombre->simplified();
+            if (!alumno.isEmpty() && alumno.size() <= MaxLargoAlumno && !TieneControles(*nombre))
+                break;
+            dialogos.Mensaje(padre, CargarTexto(TextoNombreAlumnoNoValido).arg(MaxLargoAlumno));
+        }
+    }
     Preparacion p;
     {
         RelojDeArena arena;
-        p = PrepararExamen(v.CarpetaDatos, azar, false);
+        p = PrepararExamen(v.CarpetaDatos, azar, false, modelo.reservas);
     }
     if (p.numTestLeidos > MaxTestExamen)
         dialogos.Mensaje(padre, CargarTexto(47));
@@ -51,7 +67,7 @@ void FrmExa::Ejecutar(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, c
             Dialogos::Respuesta::Si)
             return;
         RelojDeArena arena;
-        p = PrepararExamen(v.CarpetaDatos, azar, true);
+        p = PrepararExamen(v.CarpetaDatos, azar, true, modelo.reservas);
     }
     switch (p.resultado) {
     case ResultadoPreparacion::Listo:
@@ -73,6 +89,8 @@ void FrmExa::Ejecutar(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, c
         return;
     }
     FrmExa ventana(v, dialogos, reloj, p, letra, padre);
+    ventana.modelo_ = modelo;
+    ventana.alumno_ = alumno;
     if (ayuda)
         connect(&ventana, &FrmExa::PedirAyuda, &ventana, ayuda);
     ventana.setWindowState(Qt::WindowMaximized);
@@ -82,7 +100,7 @@ void FrmExa::Ejecutar(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, c
 FrmExa::FrmExa(Variables &v, Dialogos &dialogos, const RelojMonotono &reloj, const Preparacion &p,
                const Apariencia &letra, QWidget *padre)
     : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      v_(v), dialogos_(dialogos), config_(p.config),
+      v_(v), dialogos_(dialogos), config_(p.config), reservas_(p.reservas),
       cuenta_(std::make_unique<CuentaAtras>(p.config.Minutos, reloj))
 {
     setObjectName(QStringLiteral("FrmExa"));
@@ -257,7 +275,11 @@ void FrmExa::MostrarPregExamen()
         TxtR_[i]->setPlainText(respuestas[i]);
         Opt1_[i]->setChecked(registro_.Respuesta == kLetras[i]);
     }
-    LblNP_->setText(QString::number(actual_));
+    // The reserves come after the exam's questions, and say so.
+    const bool reserva = actual_ > config_.NumPreguntas;
+    LblNP_->setText(reserva ? QStringLiteral("R%1").arg(actual_ - config_.NumPreguntas) : QString::number(actual_));
+    FrmeP_->setTitle(reserva ? CargarTexto(TextoReservaDe).arg(actual_ - config_.NumPreguntas).arg(reservas_)
+                             : CargarTexto(2));
     if (corrigiendo_)
         LblTieMin_->setText(QString(QLatin1Char(registro_.LetraVerdadera)));
 }
@@ -281,7 +303,7 @@ bool FrmExa::GuardarRespuesta()
 
 void FrmExa::CmdAde()
 {
-    if (actual_ + 1 > config_.NumPreguntas) {
+    if (actual_ + 1 > Total()) {
         dialogos_.Mensaje(this, CargarTexto(119));
         return;
     }
@@ -354,21 +376,38 @@ void FrmExa::CorregirExamen()
     LblTieSeg_->clear();
     corrigiendo_ = true;
 
-    std::vector<RegPregExamen> examen;
-    examen.reserve(size_t(config_.NumPreguntas));
-    for (int k = 1; k <= config_.NumPreguntas; ++k) {
-        int error = 0;
-        const auto r = LeerRegistroExamen(v_.CarpetaDatos, k, &error);
-        if (!r) {
-            Fatal(error, QStringLiteral("pregun.exa"));
+    // Scored and noted once; asked again, the result is only shown.
+    if (!anotado_) {
+        std::vector<RegPregExamen> examen;
+        examen.reserve(size_t(Total()));
+        for (int k = 1; k <= Total(); ++k) {
+            int error = 0;
+            const auto r = LeerRegistroExamen(v_.CarpetaDatos, k, &error);
+            if (!r) {
+                Fatal(error, QStringLiteral("pregun.exa"));
+                return;
+            }
+            examen.push_back(*r);
+        }
+        UltimoExamen u = DescribirExamen(examen, config_.NumPreguntas);
+        u.modelo = modelo_;
+        u.config = config_;
+        const QDateTime ahora = QDateTime::currentDateTime();
+        u.momento = QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+        u.alumno = alumno_;
+        u.segundos = cuenta_->SegundosExamen();
+        const Puntuacion p = PuntuarExamen(u);
+        const FilaRegistro fila = FilaDelExamen(u.momento, u.alumno, u.modelo, u.config, p.anulacion, u.segundos);
+        if (const auto fallo = AnadirAlRegistro(v_.CarpetaDatos, fila))
+            dialogos_.Mensaje(this, CargarTexto(TextoExamenNoAnotado).arg(MotivoRegistro(*fallo, v_.CarpetaDatos)),
+                              Dialogos::Icono::Exclamacion);
+        else
+            u.fila = fila;
+        if (const int error = GuardarResultadoYUltimo(v_.CarpetaDatos, p.lineas, u)) {
+            Fatal(error, QStringLiteral("Ccomp.dl2"));
             return;
         }
-        examen.push_back(*r);
-    }
-    const Correccion c = Corregir(examen, config_, cuenta_->SegundosExamen());
-    if (const auto error = GuardarResultado(v_.CarpetaDatos, LineasResultado(c, config_))) {
-        Fatal(*error, QStringLiteral("Ccomp.dl2"));
-        return;
+        anotado_ = true;
     }
     // Teacher mode is the shared flag, never the look of a menu.
     if (v_.ModoProfesor) {
@@ -451,7 +490,7 @@ bool FrmExa::Tecla(QKeyEvent *e)
 int FrmExa::SinContestar() const
 {
     int n = 0;
-    for (int k = 1; k <= config_.NumPreguntas; ++k) {
+    for (int k = 1; k <= Total(); ++k) {
         if (k == actual_) {
             n += std::none_of(Opt1_.begin(), Opt1_.end(), [](const QCheckBox *c) { return c->isChecked(); });
             continue;

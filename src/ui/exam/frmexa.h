@@ -2,6 +2,7 @@
 
 #include "configuracion.h"
 #include "examen.h"
+#include "modeloexamen.h"
 
 #include <QDialog>
 #include <array>
@@ -69,9 +70,16 @@ private:
     void DimensionesControles();
     void Fatal(int error, const QString &archivo);
 
+    // The exam's questions and its reserves after them.
+    int Total() const { return config_.NumPreguntas + reservas_; }
+
     Variables &v_;
     Dialogos &dialogos_;
     ConfigExamen config_;
+    int reservas_ = 0;
+    ModeloExamen modelo_;
+    QString alumno_;
+    bool anotado_ = false;        // scored, noted in the register and the result written
     std::unique_ptr<CuentaAtras> cuenta_;
     int actual_ = 1;
     bool corrigiendo_ = false;

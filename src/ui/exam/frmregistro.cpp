@@ -87,6 +87,16 @@ QVariant Orden(const FilaRegistro &f, int columna)
 
 } // namespace
 
+QString MotivoRegistro(const FalloRegistro &f, const QString &carpeta)
+{
+    const QString archivo = QDir::toNativeSeparators(QDir(carpeta).filePath(NombreArchivoRegistro()));
+    if (f.dano != DanoArchivo::Ninguno)
+        return CargarTexto(TextoRegistroDanadoNoSeEscribe).arg(archivo).arg(f.linea);
+    if (f.error)
+        return DescripcionError(f.error) + QStringLiteral(" (") + archivo + QLatin1Char(')');
+    return archivo;
+}
+
 ModeloRegistro::ModeloRegistro(std::vector<FilaRegistro> filas, QObject *padre)
     : QAbstractTableModel(padre), filas_(std::move(filas)),
       columnas_(CargarTexto(TextoColumnasRegistro).split(QLatin1Char(';')))

@@ -13,6 +13,9 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 
+// Why a row could not be written to the register, in words.
+QString MotivoRegistro(const FalloRegistro &f, const QString &carpeta);
+
 // The rows of the register as a table: one column per field; numbers sort as numbers.
 class ModeloRegistro : public QAbstractTableModel {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "catalogo.h"
 #include "examen.h"
+#include "ultimoexamen.h"
 #include "ventanas.h"
 
 #include <QFrame>
@@ -36,6 +37,23 @@ FrmResultExa::FrmResultExa(const QString &carpeta, QWidget *padre) : QDialog(pad
         rejilla->addWidget(l, i % 5, i / 5);
         Lbl_[size_t(i)] = l;
     }
+    // The mark and what the model adds, when the last exam's own file still matches the result.
+    auto *notas = new QVBoxLayout;
+    if (const std::optional<UltimoExamen> u = LeerUltimo(carpeta)) {
+        const Puntuacion p = PuntuarExamen(*u);
+        if (p.lineas == lineas) {
+            for (const QString &t : LineasNota(*u, p)) {
+                auto *nota = new QLabel(t);
+                nota->setObjectName(QStringLiteral("LblNota%1").arg(notas_.size() + 1));
+                nota->setWordWrap(true);
+                QFont f = nota->font();
+                f.setBold(notas_.isEmpty());
+                nota->setFont(f);
+                notas->addWidget(nota);
+                notas_ << t;
+            }
+        }
+    }
     auto *cmd = new QPushButton(CargarTexto(8));
     cmd->setObjectName(QStringLiteral("CmdSal"));
     cmd->setDefault(true);
@@ -47,6 +65,7 @@ FrmResultExa::FrmResultExa(const QString &carpeta, QWidget *padre) : QDialog(pad
     auto *l = new QVBoxLayout(this);
     TamanoFijo(this);
     l->addWidget(marco);
+    l->addLayout(notas);
     l->addLayout(abajo);
 }
 

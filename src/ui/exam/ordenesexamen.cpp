@@ -2,6 +2,7 @@
 
 #include "clave.h"
 #include "dialogos.h"
+#include "frmanular.h"
 #include "frmexa.h"
 #include "frmexador.h"
 #include "frmopcexa.h"
@@ -40,6 +41,13 @@ void OrdenesExamen::MenRegExa()
     if (!v_.ModoProfesor)
         return;
     FrmRegistro::Mostrar(dialogos_, v_.CarpetaDatos, int(v_.AjusteImpresion.size()), ventana_);
+}
+
+void OrdenesExamen::MenAnuPre()
+{
+    if (!v_.ModoProfesor)
+        return;
+    FrmAnular::Mostrar(dialogos_, v_.CarpetaDatos, ventana_);
 }
 
 void OrdenesExamen::MenUsuSup()

@@ -34,6 +34,8 @@ public:
     void MenHisExa();
     // The register of every exam, for the teacher only.
     void MenRegExa();
+    // Annulling questions of the last exam, for the teacher only.
+    void MenAnuPre();
     void MenUsuSup();
     void CambiarModo();
     // At start-up: student mode again if the program was left in it and a password exists.

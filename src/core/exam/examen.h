@@ -23,6 +23,7 @@ struct ConfigExamen {
     double PuntosFallo = 0.01;   // 0.01..10, step 0.01
     int RestarPuntos = 0;        // 0 or 1
     QStringList Tests;           // file names, e.g. "Historia.prg"
+    friend bool operator==(const ConfigExamen &, const ConfigExamen &) = default;
 };
 
 // A real value as the dialog shows and the file keeps it: the user's locale, no trailing

@@ -105,20 +105,20 @@ void TstRegistroVentana::filtrosYOrden()
         QTableView *t = r->Tabla();
         // Newest first; every row, the one without a name too.
         [&] { QCOMPARE(Columna(t, 0), (QStringList{u"01/12/2026"_s, u"01/12/2026"_s, u"20/11/2026"_s, u"03/11/2026"_s})); }();
-        [&] { QCOMPARE(r->Cuenta(), QStringLiteral("4 de 4 exámenes")); }();
+        [&] { QCOMPARE(r->Cuenta(), QStringLiteral("Exámenes mostrados: 4 de 4")); }();
         // Points sort as numbers, negative ones below zero.
         t->sortByColumn(9, Qt::AscendingOrder);
         [&] { QCOMPARE(Columna(t, 9), (QStringList{u"-1,5"_s, u"3"_s, u"12,5"_s, u"19"_s})); }();
         // Any part of the name, without regard to case, typed as a user would.
         r->Alumno()->setFocus();
         QTest::keyClicks(r->Alumno(), QStringLiteral("ANA"));
-        [&] { QCOMPARE(r->Cuenta(), QStringLiteral("2 de 4 exámenes")); }();
+        [&] { QCOMPARE(r->Cuenta(), QStringLiteral("Exámenes mostrados: 2 de 4")); }();
         // And the dates, both ends counted.
         r->Desde()->setDate(QDate(2026, 12, 1));
         [&] { QCOMPARE(Columna(t, 2), QStringList{QStringLiteral("ana maría López")}); }();
         r->Alumno()->clear();
         r->Hasta()->setDate(QDate(2026, 12, 1));
-        [&] { QCOMPARE(r->Cuenta(), QStringLiteral("2 de 4 exámenes")); }();
+        [&] { QCOMPARE(r->Cuenta(), QStringLiteral("Exámenes mostrados: 2 de 4")); }();
         return 0;
     });
     w.Accion(QStringLiteral("MenRegExa"))->trigger();
@@ -144,7 +144,7 @@ void TstRegistroVentana::exportarEImprimir()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), CsvRegistro(mostradas));
     QCOMPARE(b.dialogos.Mensajes().value(0).section(QLatin1Char('\r'), 0, 0),
-             QStringLiteral("Registro exportado: 3 exámenes."));
+             QStringLiteral("Exámenes exportados: 3."));
     // A cancelled save writes nothing and says nothing.
     b.dialogos.Limpiar();
     b.dialogos.archivos.enqueue(std::nullopt);

@@ -577,18 +577,18 @@ constexpr Entrada kCatalogo[] = {
     {762, "Tarjetas con caracteres que no eran UTF-8 ni Windows-1252 y se han omitido: %1."},
     {763, "Leyendo las tarjetas vCard..."},
     {764, "Atajos de teclado habituales"},
-    // Register of exams (765-774).
+    // Register of exams (765-777).
     {765, "&Registro de exámenes..."},
     {766, "Registro de exámenes"},
     {767, "&Alumno:"},
     {768, "&Desde:"},
     {769, "&Hasta:"},
-    {770, "%1 de %2 exámenes"},
+    {770, "Exámenes mostrados: %1 de %2"},
     {771, "Todavía no hay ningún examen en el registro."},
     {772, "El registro de exámenes (%1) está dañado en la línea %2 y no se ha abierto. El programa no escribirá "
           "en él hasta que se arregle o se quite."},
     {773, "&Exportar a CSV..."},
-    {774, "Registro exportado: %1 exámenes.\r%2"},
+    {774, "Exámenes exportados: %1.\r%2"},
     {775, "Hoja de cálculo CSV (*.csv)"},
     {776, "Fecha;Hora;Alumno;Modelo;Test;Preguntas;Aciertos;Fallos;En blanco;Puntos;Nota;Calificación;Tiempo;"
           "Anuladas"},

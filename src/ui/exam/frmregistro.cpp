@@ -120,6 +120,7 @@ QVariant ModeloRegistro::data(const QModelIndex &i, int papel) const
     const FilaRegistro &f = filas_[size_t(i.row())];
     switch (papel) {
     case Qt::DisplayRole: return Texto(f, i.column());
+    case Qt::ToolTipRole: return i.column() == ColTests || i.column() == ColAlumno ? QVariant(Texto(f, i.column())) : QVariant();
     case PapelOrden: return Orden(f, i.column());
     case Qt::TextAlignmentRole:
         return i.column() >= ColPreguntas && i.column() <= ColTiempo && i.column() != ColCalificacion
@@ -233,6 +234,10 @@ FrmRegistro::FrmRegistro(Dialogos &dialogos, std::vector<FilaRegistro> filas, in
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tabla_->horizontalHeader()->setStretchLastSection(true);
     tabla_->resizeColumnsToContents();
+    // An exam drawn from many Tests would push every figure out of sight; the whole list is
+    // in the column's tooltip.
+    for (const int c : {ColAlumno, ColModelo, ColTests})
+        tabla_->setColumnWidth(c, std::min(tabla_->columnWidth(c), 240));
 
     cuenta_ = new QLabel;
     cuenta_->setObjectName(QStringLiteral("LblCuenta"));
@@ -295,9 +300,15 @@ QStringList FrmRegistro::LineasImpresion() const
     QStringList l{CargarTexto(TextoRegistroExamenes) + QStringLiteral(" — ") + Cuenta(), QString()};
     for (const FilaRegistro &f : Mostradas()) {
         QStringList cabeza{Texto(f, ColFecha) + QLatin1Char(' ') + Texto(f, ColHora)};
-        for (const int c : {ColAlumno, ColModelo, ColTests})
+        for (const int c : {ColAlumno, ColModelo})
             if (!Texto(f, c).isEmpty())
                 cabeza << Texto(f, c);
+        // A long list of Tests would bury the figures: its first three and how many more.
+        constexpr qsizetype kTestsImpresos = 3;
+        cabeza << (f.tests.size() <= kTestsImpresos
+                       ? Texto(f, ColTests)
+                       : f.tests.first(kTestsImpresos).join(QStringLiteral(", ")) +
+                             QStringLiteral(" (+%1)").arg(f.tests.size() - kTestsImpresos));
         l << cabeza.join(QStringLiteral(" · "));
         QStringList cifras;
         for (const int c : {ColPreguntas, ColAciertos, ColFallos, ColBlancos, ColPuntos, ColNota, ColCalificacion, ColTiempo, ColAnuladas})

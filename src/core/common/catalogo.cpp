@@ -598,7 +598,7 @@ constexpr Entrada kCatalogo[] = {
     {779, "&Guardar como modelo..."},
     {780, "E&liminar modelo"},
     {781, "Reglas del modelo"},
-    {782, "Preguntas de &reserva:"},
+    {782, "Preguntas de reser&va:"},
     {783, "&Nota:"},
     {784, "Sin nota;De 0 a 10;Apto o No apto"},
     {785, "Con Matrícula de &Honor"},

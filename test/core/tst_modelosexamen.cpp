@@ -95,6 +95,8 @@ private slots:
     void comprobar();
     void lineasRechazadas_data();
     void lineasRechazadas();
+    void ultimaLinea_data();
+    void ultimaLinea();
     void archivoDanado_data();
     void archivoDanado();
     void guardarYBorrar();
@@ -550,6 +552,8 @@ void TstModelosExamen::lineasRechazadas_data()
     QTest::newRow("escape cortado") << LineaPropia("A%4") << int(MotivoModelo::ValorIlegible);
     QTest::newRow("no es UTF-8") << LineaPropia("M\xEDo") << int(MotivoModelo::ValorIlegible);
     QTest::newRow("nombre incorporado") << LineaPropia("Oposiciones") << int(MotivoModelo::NombreIncorporado);
+    QTest::newRow("pedir nombre 01") << LineaPropia("A", "propio;25;40;1;0.25;1;puntos;0;diez;0;3;01")
+                                     << int(MotivoModelo::ValorImposible);
     QTest::newRow("línea vacía") << QByteArray() << int(MotivoModelo::Campos);
     QTest::newRow("línea desconocida") << QByteArray("X;hola") << int(MotivoModelo::Campos);
 }
@@ -574,6 +578,27 @@ void TstModelosExamen::lineasRechazadas()
     QCOMPARE(l.rechazados.size(), size_t(1));
     QCOMPARE(l.rechazados[0].linea, 3);
     QCOMPARE(int(l.rechazados[0].motivo), motivo);
+}
+
+void TstModelosExamen::ultimaLinea_data()
+{
+    QTest::addColumn<QByteArray>("final");
+    QTest::addColumn<int>("modelos");
+    const QByteArray linea = LineaPropia("Último");
+    QTest::newRow("entera sin CR LF") << linea << 2;
+    QTest::newRow("sin LF") << linea + "\r" << 1;
+    for (const qsizetype quitados : {1, 2, 5})
+        QTest::addRow("cortada %lld", static_cast<long long>(quitados)) << linea.chopped(quitados) << 1;
+}
+
+// A write cut short never passes for a model; a whole line that only lacks its CR LF does.
+void TstModelosExamen::ultimaLinea()
+{
+    QFETCH(QByteArray, final);
+    QFETCH(int, modelos);
+    const LecturaModelos l = InterpretarModelos(kCabecera + LineaPropia("Antes") + "\r\n" + final);
+    QCOMPARE(int(l.propios.size()), modelos);
+    QCOMPARE(int(l.rechazados.size()), 2 - modelos);
 }
 
 void TstModelosExamen::archivoDanado_data()

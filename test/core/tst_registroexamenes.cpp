@@ -74,6 +74,7 @@ private slots:
     void filaNoValida();
     void discoLlenoNoDejaMediaFila();
     void enlaceRechazado();
+    void dispositivoEnSuLugar();
     void filaDelExamen();
     void csv();
     void csvFormulas_data();
@@ -332,6 +333,18 @@ void TstRegistroExamenes::enlaceRechazado()
     }
     QCOMPARE(Contenido(QStringLiteral("otro.txt")), kCabecera + kLineaA);
     QVERIFY(QFileInfo(Ruta(kNombre)).isSymLink());
+}
+
+// A link to an endless device reads as an error, at once and without filling the memory.
+void TstRegistroExamenes::dispositivoEnSuLugar()
+{
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Ruta(kNombre)));
+    const LecturaRegistro l = LeerRegistro(dir_);
+    QCOMPARE(l.estado, EstadoArchivoExamen::Ilegible);
+    QCOMPARE(l.error, ErrorArchivo::AccesoRuta);
+    const std::optional<FalloRegistro> f = AnadirAlRegistro(dir_, FilaA());
+    QVERIFY(f);
+    QCOMPARE(f->error, ErrorArchivo::AccesoRuta);
 }
 
 void TstRegistroExamenes::filaDelExamen()

@@ -28,6 +28,11 @@ QByteArray TextoCentesimas(long long centesimas, char separador = '.');
 // "12.5", "12,5", "-1.67", "3" -> hundredths; at most `decimales` decimals (2 or fewer).
 std::optional<long long> LeerCentesimas(QByteArrayView t, int decimales = 2);
 
+// The whole of a plain file, or the first `limite` + 1 bytes of a larger one (enough to tell
+// it is too large), read in pieces: no buffer of the bound's size, and a device or a pipe in
+// the file's place is refused (75) before it is opened. 0, or the error number.
+int LeerAcotado(const QString &ruta, qsizetype limite, QByteArray *datos);
+
 // Control characters, also the line and paragraph separators, which would break a line.
 bool TieneControles(const QString &texto);
 

@@ -187,7 +187,9 @@ Entrada LeerLinea(QByteArrayView linea)
         e.motivo = MotivoModelo::ValorIlegible;
         return e;
     }
-    if ((*matricula != 0 && *matricula != 1) || (*pedir != 0 && *pedir != 1)) {
+    // Exactly one character each: the last field is what tells a whole line from a cut one.
+    if ((*matricula != 0 && *matricula != 1) || (*pedir != 0 && *pedir != 1) || c[11].size() != 1 ||
+        c[13].size() != 1) {
         e.motivo = MotivoModelo::ValorImposible;
         return e;
     }
@@ -235,14 +237,11 @@ Archivo Interpretar(QByteArrayView datos)
     while (desde < datos.size()) {
         ++numero;
         const qsizetype fin = datos.indexOf(QByteArrayView("\r\n"), desde);
-        const bool terminada = fin >= 0;
-        const qsizetype hasta = terminada ? fin : datos.size();
+        // A last line without its CR LF is taken as it is: a model line ends in a field of
+        // one character, so a line cut short never reads as a model.
+        const qsizetype hasta = fin >= 0 ? fin : datos.size();
         Entrada e = LeerLinea(datos.sliced(desde, hasta - desde));
-        desde = terminada ? fin + 2 : datos.size();
-        if (e.modelo && !terminada) {
-            e.modelo.reset();
-            e.motivo = MotivoModelo::LineaSinTerminar;
-        }
+        desde = fin >= 0 ? fin + 2 : datos.size();
         if (e.modelo && e.elegido && l.elegido) {
             e.modelo.reset();
             e.motivo = MotivoModelo::Campos;
@@ -277,19 +276,10 @@ Archivo LeerArchivoModelos(const QString &carpeta)
     const QString real = ResolverNombre(carpeta, kArchivo);
     if (real.isEmpty())
         return a;
-    QFile f(UnirRuta(carpeta) + real);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray datos;
+    if (const int e = LeerAcotado(UnirRuta(carpeta) + real, MaxTamanoModelos, &datos)) {
         a.lectura.estado = EstadoArchivoExamen::Ilegible;
-        a.lectura.error = NumeroErrorDesdeArchivo(f, errno);
-        return a;
-    }
-    // One byte past the bound tells a file that is too large without reading all of it.
-    errno = 0;
-    const QByteArray datos = f.read(MaxTamanoModelos + 1);
-    if (f.error() != QFileDevice::NoError) {
-        a.lectura.estado = EstadoArchivoExamen::Ilegible;
-        a.lectura.error = NumeroErrorDesdeArchivo(f, errno);
+        a.lectura.error = e;
         return a;
     }
     return Interpretar(datos);

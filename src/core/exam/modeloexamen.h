@@ -65,7 +65,6 @@ enum class MotivoModelo {
     ValorIlegible,        // not a number, or more decimals than its step
     ValorImposible,       // a number outside its range (0 questions, negative minutes...)
     Demasiados,           // past MaxModelosPropios
-    LineaSinTerminar,     // the last line lacks its CR LF
 };
 
 // Why a model cannot be kept, or nothing. Names are trimmed by the caller.

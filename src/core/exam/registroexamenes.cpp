@@ -132,20 +132,9 @@ LecturaRegistro LeerBytes(const QString &carpeta, QByteArray *datos)
     const QString ruta = Ruta(carpeta, &existe);
     if (!existe)
         return l;
-    QFile f(ruta);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (const int e = LeerAcotado(ruta, MaxTamanoRegistro, datos)) {
         l.estado = EstadoArchivoExamen::Ilegible;
-        l.error = NumeroErrorDesdeArchivo(f, errno);
-        return l;
-    }
-    // One byte past the bound is enough to know a register is too large.
-    errno = 0;
-    *datos = f.read(MaxTamanoRegistro + 1);
-    if (f.error() != QFileDevice::NoError) {
-        l.estado = EstadoArchivoExamen::Ilegible;
-        l.error = NumeroErrorDesdeArchivo(f, errno);
-        datos->clear();
+        l.error = e;
         return l;
     }
     l.estado = EstadoArchivoExamen::Bien;

@@ -35,10 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     Exigir(l.propios.size() <= size_t(MaxModelosPropios), "nunca más de los modelos permitidos");
     for (size_t i = 0; i < l.propios.size(); ++i) {
         const ModeloExamen &m = l.propios[i];
-        Exigir(m.tipo == TipoModelo::Propio && !ComprobarModelo(m), "cada modelo del profesor leído es válido");
+        Exigir(m.tipo == TipoModelo::Propio && !ComprobarModelo(m),
+               "cada modelo del profesor leído es válido");
         for (size_t k = 0; k < i; ++k)
-            Exigir(l.propios[k].nombre.compare(m.nombre, Qt::CaseInsensitive) != 0, "ningún nombre se repite");
-        const LecturaModelos uno = InterpretarModelos("SABELOTIN-MODELOS 1\r\n" + LineaModelo(m, false) + "\r\n");
+            Exigir(l.propios[k].nombre.compare(m.nombre, Qt::CaseInsensitive) != 0,
+                   "ningún nombre se repite");
+        const LecturaModelos uno =
+            InterpretarModelos("SABELOTIN-MODELOS 1\r\n" + LineaModelo(m, false) + "\r\n");
         Exigir(uno.propios.size() == 1 && uno.propios[0] == m, "un modelo leído se escribe y se relee igual");
     }
     if (l.elegido)

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         escrito += LineaRegistro(f);
     }
     if (l.estado == EstadoArchivoExamen::Bien)
-        Exigir(InterpretarRegistro(escrito).filas == l.filas, "las filas leídas se escriben y se releen iguales");
+        Exigir(InterpretarRegistro(escrito).filas == l.filas,
+               "las filas leídas se escriben y se releen iguales");
 
     PonerArchivo(kRegistro, bytes);
     RegistroExamenes sesion(CarpetaFuzz());

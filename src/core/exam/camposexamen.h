@@ -38,17 +38,17 @@ bool TieneControles(const QString &texto);
 
 // What reading one of those files found.
 enum class EstadoArchivoExamen {
-    Falta,      // not there: started again by the first write
+    Falta, // not there: started again by the first write
     Bien,
-    Danado,     // not a file the program may rewrite or add to: left as it is (see DanoArchivo)
-    Ilegible,   // there, but the disk would not give it (see the error number)
+    Danado,   // not a file the program may rewrite or add to: left as it is (see DanoArchivo)
+    Ilegible, // there, but the disk would not give it (see the error number)
 };
 
 enum class DanoArchivo {
     Ninguno,
-    DemasiadoGrande,    // past the size bound
-    Cabecera,           // not the signature and version the program writes
-    LineaSinTerminar,   // the last line lacks its CR LF: a write cut short
-    LineaLarga,         // a line past the line bound
-    Fila,               // a row that does not read (the register only)
+    DemasiadoGrande,  // past the size bound
+    Cabecera,         // not the signature and version the program writes
+    LineaSinTerminar, // the last line lacks its CR LF: a write cut short
+    LineaLarga,       // a line past the line bound
+    Fila,             // a row that does not read (the register only)
 };

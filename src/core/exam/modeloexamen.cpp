@@ -34,12 +34,10 @@ constexpr Palabra kTipos[] = {{"libre", int(TipoModelo::Libre)},
                               {"propio", int(TipoModelo::Propio)}};
 constexpr Palabra kReglas[] = {{"puntos", int(ReglaPuntos::Configuracion)},
                                {"oposiciones", int(ReglaPuntos::Oposiciones)}};
-constexpr Palabra kEscalas[] = {{"ninguna", int(EscalaNota::Ninguna)},
-                                {"diez", int(EscalaNota::Diez)},
-                                {"apto", int(EscalaNota::Apto)}};
+constexpr Palabra kEscalas[] = {
+    {"ninguna", int(EscalaNota::Ninguna)}, {"diez", int(EscalaNota::Diez)}, {"apto", int(EscalaNota::Apto)}};
 
-template <size_t N>
-QByteArray Escribir(const Palabra (&tabla)[N], int valor)
+template <size_t N> QByteArray Escribir(const Palabra (&tabla)[N], int valor)
 {
     for (const Palabra &p : tabla)
         if (p.valor == valor)
@@ -47,8 +45,7 @@ QByteArray Escribir(const Palabra (&tabla)[N], int valor)
     return QByteArray(tabla[0].texto);
 }
 
-template <size_t N>
-std::optional<int> Leer(const Palabra (&tabla)[N], QByteArrayView t)
+template <size_t N> std::optional<int> Leer(const Palabra (&tabla)[N], QByteArrayView t)
 {
     for (const Palabra &p : tabla)
         if (t == p.texto)
@@ -86,7 +83,7 @@ ModeloExamen Incorporado(TipoModelo tipo)
     case TipoModelo::Oposiciones:
         m.nombre = QStringLiteral("Oposiciones");
         m.puntosAcierto = 1;
-        m.puntosFallo = 0.33;   // what the box shows; the rule takes off an exact third
+        m.puntosFallo = 0.33; // what the box shows; the rule takes off an exact third
         m.restarPuntos = 1;
         m.regla = ReglaPuntos::Oposiciones;
         m.escala = EscalaNota::Diez;
@@ -117,7 +114,7 @@ ModeloExamen Incorporado(TipoModelo tipo)
 
 // One line of the file: a model that reads, or the reason it does not.
 struct Entrada {
-    QByteArray bytes;   // the line as it stands, without CR LF
+    QByteArray bytes; // the line as it stands, without CR LF
     bool elegido = false;
     std::optional<ModeloExamen> modelo;
     MotivoModelo motivo = MotivoModelo::Campos;
@@ -329,8 +326,8 @@ FalloModelos Rechazo(MotivoModelo motivo)
 
 std::vector<ModeloExamen> ModelosIncorporados()
 {
-    return {Incorporado(TipoModelo::Libre), Incorporado(TipoModelo::Oposiciones), Incorporado(TipoModelo::Mir),
-            Incorporado(TipoModelo::Conducir)};
+    return {Incorporado(TipoModelo::Libre), Incorporado(TipoModelo::Oposiciones),
+            Incorporado(TipoModelo::Mir), Incorporado(TipoModelo::Conducir)};
 }
 
 ModeloExamen ModeloIncorporado(TipoModelo tipo)

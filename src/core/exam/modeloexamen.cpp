@@ -4,8 +4,8 @@
 #include "guardado.h"
 #include "rutas.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 #include <cmath>
@@ -229,6 +229,7 @@ Archivo Interpretar(QByteArrayView datos)
         return a;
     }
     l.estado = EstadoArchivoExamen::Bien;
+    QSet<QString> vistos;
     qsizetype desde = finCabecera + 2;
     int numero = 1;
     while (desde < datos.size()) {
@@ -243,18 +244,19 @@ Archivo Interpretar(QByteArrayView datos)
             e.modelo.reset();
             e.motivo = MotivoModelo::Campos;
         }
-        if (e.modelo && !e.elegido) {
-            for (const ModeloExamen &p : l.propios) {
-                if (p.nombre.compare(e.modelo->nombre, Qt::CaseInsensitive) == 0) {
-                    e.modelo.reset();
-                    e.motivo = MotivoModelo::NombreRepetido;
-                    break;
-                }
-            }
-        }
+        // The count first and the names in a set: a file of many lines with one name stays linear.
         if (e.modelo && !e.elegido && l.propios.size() >= size_t(MaxModelosPropios)) {
             e.modelo.reset();
             e.motivo = MotivoModelo::Demasiados;
+        }
+        if (e.modelo && !e.elegido) {
+            const QString clave = e.modelo->nombre.toCaseFolded();
+            if (vistos.contains(clave)) {
+                e.modelo.reset();
+                e.motivo = MotivoModelo::NombreRepetido;
+            } else {
+                vistos.insert(clave);
+            }
         }
         if (!e.modelo)
             l.rechazados.push_back({numero, e.motivo});

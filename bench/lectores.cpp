@@ -8,6 +8,8 @@
 #include "diario.h"
 #include "historialpreguntas.h"
 #include "mediana.h"
+#include "modeloexamen.h"
+#include "registroexamenes.h"
 #include "resultados.h"
 #include "win1252.h"
 
@@ -93,6 +95,25 @@ int main(int argc, char *argv[])
          [](const QByteArray &b) { sumidero = sumidero + Diario(b).Nota(QDate(2026, 3, 6)).size(); }},
         {"diario: muchas notas", [](qsizetype n) { return Repetir("\x96" "20260305nota\r\n", n); },
          [](const QByteArray &b) { sumidero = sumidero + Diario(b).Nota(QDate(2026, 3, 6)).size(); }},
+        {"registro de exámenes: muchas filas",
+         [](qsizetype n) {
+             return "SABELOTIN-REGISTRO 1\r\n" +
+                    Repetir("2026-03-05T14:07:09;Ana%3B \"B\";MIR;Historia.prg;5;1;4;0;-1;;;61;2,7\r\n", n);
+         },
+         [](const QByteArray &b) { sumidero = sumidero + qsizetype(InterpretarRegistro(b).filas.size()); }},
+        {"registro de exámenes: una línea sin fin",
+         [](qsizetype n) { return "SABELOTIN-REGISTRO 1\r\n" + Repetir("%0A;", n); },
+         [](const QByteArray &b) { sumidero = sumidero + InterpretarRegistro(b).lineaDanada; }},
+        // The models file is bounded at 1 MiB: an eighth of the size keeps both inputs under it.
+        {"modelos de examen: un nombre muchas veces",
+         [](qsizetype n) {
+             return "SABELOTIN-MODELOS 1\r\n" +
+                    Repetir("M;Mismo%3B nombre;propio;25;40;1;0.25;1;puntos;0;diez;0;3;0\r\n", n / 8);
+         },
+         [](const QByteArray &b) { sumidero = sumidero + qsizetype(InterpretarModelos(b).rechazados.size()); }},
+        {"modelos de examen: una línea sin fin",
+         [](qsizetype n) { return "SABELOTIN-MODELOS 1\r\nM;" + Repetir("%41", n / 8); },
+         [](const QByteArray &b) { sumidero = sumidero + qsizetype(InterpretarModelos(b).rechazados.size()); }},
         {"Windows-1252", [](qsizetype n) { return Repetir("a\xf1\x80", n); },
          [](const QByteArray &b) { sumidero = sumidero + DecodificarWin1252(b).size(); }},
     };

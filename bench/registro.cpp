@@ -1,9 +1,9 @@
 // The register of exams at 10,000 rows: reading it whole (target under 100 ms), and
-// appending one row in a session that has read it, beside its floor. Each repetition starts from the same file.
-// Floor of the append: open(O_APPEND) of the register, one write of the row's bytes and one
-// fdatasync — the least an append must do to be on the disk when it is reported done.
-#include "registroexamenes.h"
+// appending one row in a session that has read it, beside its floor. Each repetition starts from the same
+// file. Floor of the append: open(O_APPEND) of the register, one write of the row's bytes and one fdatasync —
+// the least an append must do to be on the disk when it is reported done.
 #include "mediana.h"
+#include "registroexamenes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,7 +73,8 @@ int main(int argc, char *argv[])
     });
     // The program keeps one register for its session: its first append reads the file whole,
     // later ones only write. Both are timed; the second is the one the target is for.
-    const double primera = MedianaMs(kRepeticiones, restaurar, [&] { return !AnadirAlRegistro(tmp.path(), nueva); });
+    const double primera =
+        MedianaMs(kRepeticiones, restaurar, [&] { return !AnadirAlRegistro(tmp.path(), nueva); });
     RegistroExamenes sesion(tmp.path());
     const double anadir = MedianaMs(
         kRepeticiones, [&] { return restaurar() && sesion.Leer().estado == EstadoArchivoExamen::Bien; },
@@ -82,7 +83,8 @@ int main(int argc, char *argv[])
         const int fd = ::open(rutaC.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
         if (fd < 0)
             return false;
-        const bool bien = ::write(fd, linea.constData(), size_t(linea.size())) == linea.size() && ::fdatasync(fd) == 0;
+        const bool bien =
+            ::write(fd, linea.constData(), size_t(linea.size())) == linea.size() && ::fdatasync(fd) == 0;
         return ::close(fd) == 0 && bien;
     });
     if (leer < 0 || primera < 0 || anadir < 0 || suelo < 0) {
@@ -95,8 +97,9 @@ int main(int argc, char *argv[])
     std::printf("leerlo entero: %.3f ms (objetivo: menos de 100 ms)\n", leer);
     std::printf("añadir la primera fila de la sesión (lee el registro entero antes): %.3f ms\n", primera);
     std::printf("añadir otra fila de %lld bytes: %.3f ms\n", static_cast<long long>(linea.size()), anadir);
-    std::printf("suelo (open O_APPEND, write y fdatasync de la fila): %.3f ms (razón %.2f, objetivo: como mucho 2)\n",
-                suelo, anadir / suelo);
+    std::printf(
+        "suelo (open O_APPEND, write y fdatasync de la fila): %.3f ms (razón %.2f, objetivo: como mucho 2)\n",
+        suelo, anadir / suelo);
     // The reading has a budget, not a floor: the budget stands in the floor's column.
     FilaTabla("Leer el registro de 10.000 exámenes", leer, 100, 1);
     FilaTabla("Añadir una fila al registro", anadir, suelo, 2);

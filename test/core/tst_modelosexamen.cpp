@@ -18,7 +18,9 @@ std::vector<EstadoPregunta> Estados(const QByteArray &letras)
 {
     std::vector<EstadoPregunta> e;
     for (const char c : letras)
-        e.push_back(c == 'A' ? EstadoPregunta::Acierto : c == 'F' ? EstadoPregunta::Fallo : EstadoPregunta::Blanco);
+        e.push_back(c == 'A'   ? EstadoPregunta::Acierto
+                    : c == 'F' ? EstadoPregunta::Fallo
+                               : EstadoPregunta::Blanco);
     return e;
 }
 
@@ -64,7 +66,8 @@ ModeloExamen Modelo(const QString &nombre)
 const QByteArray kCabecera = "SABELOTIN-MODELOS 1\r\n";
 
 // A line of the teacher's own model with the fields after the name given.
-QByteArray LineaPropia(const QByteArray &nombre, const QByteArray &resto = "propio;25;40;1;0.25;1;puntos;0;diez;0;3;0")
+QByteArray LineaPropia(const QByteArray &nombre,
+                       const QByteArray &resto = "propio;25;40;1;0.25;1;puntos;0;diez;0;3;0")
 {
     return "M;" + nombre + ";" + resto;
 }
@@ -95,6 +98,8 @@ private slots:
     void comprobar();
     void lineasRechazadas_data();
     void lineasRechazadas();
+    void ultimaLinea_data();
+    void ultimaLinea();
     void archivoDanado_data();
     void archivoDanado();
     void guardarYBorrar();
@@ -118,15 +123,15 @@ void TstModelosExamen::init()
 void TstModelosExamen::puntuar_data()
 {
     QTest::addColumn<QString>("modelo");
-    QTest::addColumn<double>("acierto");   // the boxes before the model fills its own
+    QTest::addColumn<double>("acierto"); // the boxes before the model fills its own
     QTest::addColumn<double>("fallo");
     QTest::addColumn<int>("restar");
     QTest::addColumn<QByteArray>("examen");
     QTest::addColumn<QByteArray>("reservas");
     QTest::addColumn<std::vector<int>>("anuladas");
-    QTest::addColumn<QList<int>>("cuentas");   // questions, right, wrong, blank
-    QTest::addColumn<long long>("puntos");     // hundredths
-    QTest::addColumn<int>("nota");             // hundredths, -1 for none
+    QTest::addColumn<QList<int>>("cuentas"); // questions, right, wrong, blank
+    QTest::addColumn<long long>("puntos");   // hundredths
+    QTest::addColumn<int>("nota");           // hundredths, -1 for none
     QTest::addColumn<QString>("calificacion");
 
     const QString libre = QStringLiteral("Libre");
@@ -148,47 +153,48 @@ void TstModelosExamen::puntuar_data()
     // 15 right, 3 wrong, 2 blank: 7,5 - 0,75.
     QTest::newRow("libre, mezcla") << libre << 0.5 << 0.25 << 1 << QByteArray("AAAAAAAAAAAAAAAFFFBB") << sin
                                    << ninguna << QList<int>{20, 15, 3, 2} << 675LL << -1 << QString();
-    QTest::newRow("libre, sin restar") << libre << 0.5 << 0.25 << 0 << QByteArray("AAAAAAAAAAAAAAAFFFBB") << sin
-                                       << ninguna << QList<int>{20, 15, 3, 2} << 750LL << -1 << QString();
+    QTest::newRow("libre, sin restar")
+        << libre << 0.5 << 0.25 << 0 << QByteArray("AAAAAAAAAAAAAAAFFFBB") << sin << ninguna
+        << QList<int>{20, 15, 3, 2} << 750LL << -1 << QString();
     // 1 x 0,1 - 5 x 1: the result file shows 0, the points stay as they are.
-    QTest::newRow("libre, total negativo") << libre << 0.1 << 1.0 << 1 << QByteArray("AFFFFF") << sin << ninguna
-                                           << QList<int>{6, 1, 5, 0} << -490LL << -1 << QString();
-    QTest::newRow("libre, reserva usada") << libre << 0.5 << 0.25 << 1 << QByteArray("AFB") << QByteArray("A")
-                                          << std::vector<int>{2} << QList<int>{3, 2, 0, 1} << 100LL << -1
-                                          << QString();
+    QTest::newRow("libre, total negativo") << libre << 0.1 << 1.0 << 1 << QByteArray("AFFFFF") << sin
+                                           << ninguna << QList<int>{6, 1, 5, 0} << -490LL << -1 << QString();
+    QTest::newRow("libre, reserva usada")
+        << libre << 0.5 << 0.25 << 1 << QByteArray("AFB") << QByteArray("A") << std::vector<int>{2}
+        << QList<int>{3, 2, 0, 1} << 100LL << -1 << QString();
 
     // Oposiciones: 1 a right answer, a third of it off a wrong one, on 10. The boxes given
     // here are overwritten by the model.
-    QTest::newRow("oposiciones, todo bien") << opo << 0.5 << 0.25 << 0 << QByteArray("AAAAAAAAAA") << sin << ninguna
-                                            << QList<int>{10, 10, 0, 0} << 1000LL << 1000
-                                            << QStringLiteral("Sobresaliente");
+    QTest::newRow("oposiciones, todo bien")
+        << opo << 0.5 << 0.25 << 0 << QByteArray("AAAAAAAAAA") << sin << ninguna << QList<int>{10, 10, 0, 0}
+        << 1000LL << 1000 << QStringLiteral("Sobresaliente");
     // -10/3 = -3,33; the mark never goes under 0.
-    QTest::newRow("oposiciones, todo mal") << opo << 0.5 << 0.25 << 0 << QByteArray("FFFFFFFFFF") << sin << ninguna
-                                           << QList<int>{10, 0, 10, 0} << -333LL << 0
-                                           << QStringLiteral("Insuficiente");
-    QTest::newRow("oposiciones, en blanco") << opo << 0.5 << 0.25 << 0 << QByteArray("BBBBBBBBBB") << sin << ninguna
-                                            << QList<int>{10, 0, 0, 10} << 0LL << 0
-                                            << QStringLiteral("Insuficiente");
+    QTest::newRow("oposiciones, todo mal")
+        << opo << 0.5 << 0.25 << 0 << QByteArray("FFFFFFFFFF") << sin << ninguna << QList<int>{10, 0, 10, 0}
+        << -333LL << 0 << QStringLiteral("Insuficiente");
+    QTest::newRow("oposiciones, en blanco")
+        << opo << 0.5 << 0.25 << 0 << QByteArray("BBBBBBBBBB") << sin << ninguna << QList<int>{10, 0, 0, 10}
+        << 0LL << 0 << QStringLiteral("Insuficiente");
     // 14 - 3/3 = 13 of 20: 6,5.
-    QTest::newRow("oposiciones, mezcla") << opo << 0.5 << 0.25 << 0 << QByteArray("AAAAAAAAAAAAAAFFFBBB") << sin
-                                         << ninguna << QList<int>{20, 14, 3, 3} << 1300LL << 650
-                                         << QStringLiteral("Bien");
+    QTest::newRow("oposiciones, mezcla")
+        << opo << 0.5 << 0.25 << 0 << QByteArray("AAAAAAAAAAAAAAFFFBBB") << sin << ninguna
+        << QList<int>{20, 14, 3, 3} << 1300LL << 650 << QStringLiteral("Bien");
     // 6 - 2/3 = 5,333... of 10: both cut to 5,33.
-    QTest::newRow("oposiciones, tercios") << opo << 0.5 << 0.25 << 0 << QByteArray("AAAAAAFFBB") << sin << ninguna
-                                          << QList<int>{10, 6, 2, 2} << 533LL << 533
-                                          << QStringLiteral("Suficiente");
+    QTest::newRow("oposiciones, tercios")
+        << opo << 0.5 << 0.25 << 0 << QByteArray("AAAAAAFFBB") << sin << ninguna << QList<int>{10, 6, 2, 2}
+        << 533LL << 533 << QStringLiteral("Suficiente");
     // 5 - 1/3 = 4,666...: never rounded up to a pass.
-    QTest::newRow("oposiciones, casi un 5") << opo << 0.5 << 0.25 << 0 << QByteArray("AAAAAFBBBB") << sin << ninguna
-                                            << QList<int>{10, 5, 1, 4} << 466LL << 466
-                                            << QStringLiteral("Insuficiente");
+    QTest::newRow("oposiciones, casi un 5")
+        << opo << 0.5 << 0.25 << 0 << QByteArray("AAAAAFBBBB") << sin << ninguna << QList<int>{10, 5, 1, 4}
+        << 466LL << 466 << QStringLiteral("Insuficiente");
     // 16 - 3/3 = 15 of 30, exactly 5: the box's 0,33 would give 15,01.
-    QTest::newRow("oposiciones, justo un 5") << opo << 0.5 << 0.25 << 0 << (QByteArray(16, 'A') + "FFF" + QByteArray(11, 'B'))
-                                             << sin << ninguna << QList<int>{30, 16, 3, 11} << 1500LL << 500
-                                             << QStringLiteral("Suficiente");
+    QTest::newRow("oposiciones, justo un 5")
+        << opo << 0.5 << 0.25 << 0 << (QByteArray(16, 'A') + "FFF" + QByteArray(11, 'B')) << sin << ninguna
+        << QList<int>{30, 16, 3, 11} << 1500LL << 500 << QStringLiteral("Suficiente");
     // 2 - 4/3 = 0,66 of 6 -> the reserve replaces a wrong one: 3 - 3/3 = 2 of 6 = 3,33.
-    QTest::newRow("oposiciones, reserva usada") << opo << 0.5 << 0.25 << 0 << QByteArray("AAFFFF") << QByteArray("AF")
-                                                << std::vector<int>{3} << QList<int>{6, 3, 3, 0} << 200LL << 333
-                                                << QStringLiteral("Insuficiente");
+    QTest::newRow("oposiciones, reserva usada")
+        << opo << 0.5 << 0.25 << 0 << QByteArray("AAFFFF") << QByteArray("AF") << std::vector<int>{3}
+        << QList<int>{6, 3, 3, 0} << 200LL << 333 << QStringLiteral("Insuficiente");
     // Questions 2 and 5 annulled, one reserve: 2 gives its place to it, 5 goes. 4 right of 5.
     QTest::newRow("oposiciones, dos anuladas y una reserva")
         << opo << 0.5 << 0.25 << 0 << QByteArray("AFAAFA") << QByteArray("A") << std::vector<int>{5, 2}
@@ -203,66 +209,75 @@ void TstModelosExamen::puntuar_data()
                                     << QList<int>{10, 0, 0, 10} << 0LL << -1 << QString();
     QTest::newRow("mir, mezcla") << mir << 0.5 << 0.25 << 0 << QByteArray("AAAAAFFFBB") << sin << ninguna
                                  << QList<int>{10, 5, 3, 2} << 1200LL << -1 << QString();
-    QTest::newRow("mir, total negativo") << mir << 0.5 << 0.25 << 0 << QByteArray("AAFFFFFFFF") << sin << ninguna
-                                         << QList<int>{10, 2, 8, 0} << -200LL << -1 << QString();
+    QTest::newRow("mir, total negativo") << mir << 0.5 << 0.25 << 0 << QByteArray("AAFFFFFFFF") << sin
+                                         << ninguna << QList<int>{10, 2, 8, 0} << -200LL << -1 << QString();
     // Unused reserves count for nothing.
-    QTest::newRow("mir, reservas sin anular") << mir << 0.5 << 0.25 << 0 << QByteArray("AFFAB") << QByteArray("AAAA")
-                                              << ninguna << QList<int>{5, 2, 2, 1} << 400LL << -1 << QString();
+    QTest::newRow("mir, reservas sin anular")
+        << mir << 0.5 << 0.25 << 0 << QByteArray("AFFAB") << QByteArray("AAAA") << ninguna
+        << QList<int>{5, 2, 2, 1} << 400LL << -1 << QString();
     // Question 2 (wrong) replaced by reserve 1 (right): 3 x 3 - 1.
-    QTest::newRow("mir, reserva usada") << mir << 0.5 << 0.25 << 0 << QByteArray("AFFAB") << QByteArray("AF")
-                                        << std::vector<int>{2} << QList<int>{5, 3, 1, 1} << 800LL << -1 << QString();
+    QTest::newRow("mir, reserva usada")
+        << mir << 0.5 << 0.25 << 0 << QByteArray("AFFAB") << QByteArray("AF") << std::vector<int>{2}
+        << QList<int>{5, 3, 1, 1} << 800LL << -1 << QString();
     // 2 and 3 annulled, one reserve: 2 -> reserve 1, 3 goes; 3 right of 4.
-    QTest::newRow("mir, dos anuladas y una reserva") << mir << 0.5 << 0.25 << 0 << QByteArray("AFFAB") << QByteArray("A")
-                                                     << std::vector<int>{3, 2} << QList<int>{4, 3, 0, 1} << 900LL << -1
-                                                     << QString();
+    QTest::newRow("mir, dos anuladas y una reserva")
+        << mir << 0.5 << 0.25 << 0 << QByteArray("AFFAB") << QByteArray("A") << std::vector<int>{3, 2}
+        << QList<int>{4, 3, 0, 1} << 900LL << -1 << QString();
 
     // Permiso de conducir (B): a point a right answer, nothing off, Apto with at most 3
     // questions wrong or blank.
-    QTest::newRow("conducir, todo bien") << conducir << 0.5 << 0.25 << 1 << a30 << sin << ninguna
-                                         << QList<int>{30, 30, 0, 0} << 3000LL << -1 << QStringLiteral("Apto");
-    QTest::newRow("conducir, todo mal") << conducir << 0.5 << 0.25 << 1 << QByteArray(30, 'F') << sin << ninguna
-                                        << QList<int>{30, 0, 30, 0} << 0LL << -1 << QStringLiteral("No apto");
-    QTest::newRow("conducir, en blanco") << conducir << 0.5 << 0.25 << 1 << QByteArray(30, 'B') << sin << ninguna
-                                         << QList<int>{30, 0, 0, 30} << 0LL << -1 << QStringLiteral("No apto");
-    QTest::newRow("conducir, tres fallos") << conducir << 0.5 << 0.25 << 1 << (QByteArray(27, 'A') + "FFB") << sin
-                                           << ninguna << QList<int>{30, 27, 2, 1} << 2700LL << -1
-                                           << QStringLiteral("Apto");
-    QTest::newRow("conducir, cuatro fallos") << conducir << 0.5 << 0.25 << 1 << (QByteArray(26, 'A') + "FFBB") << sin
-                                             << ninguna << QList<int>{30, 26, 2, 2} << 2600LL << -1
-                                             << QStringLiteral("No apto");
+    QTest::newRow("conducir, todo bien")
+        << conducir << 0.5 << 0.25 << 1 << a30 << sin << ninguna << QList<int>{30, 30, 0, 0} << 3000LL << -1
+        << QStringLiteral("Apto");
+    QTest::newRow("conducir, todo mal")
+        << conducir << 0.5 << 0.25 << 1 << QByteArray(30, 'F') << sin << ninguna << QList<int>{30, 0, 30, 0}
+        << 0LL << -1 << QStringLiteral("No apto");
+    QTest::newRow("conducir, en blanco")
+        << conducir << 0.5 << 0.25 << 1 << QByteArray(30, 'B') << sin << ninguna << QList<int>{30, 0, 0, 30}
+        << 0LL << -1 << QStringLiteral("No apto");
+    QTest::newRow("conducir, tres fallos")
+        << conducir << 0.5 << 0.25 << 1 << (QByteArray(27, 'A') + "FFB") << sin << ninguna
+        << QList<int>{30, 27, 2, 1} << 2700LL << -1 << QStringLiteral("Apto");
+    QTest::newRow("conducir, cuatro fallos")
+        << conducir << 0.5 << 0.25 << 1 << (QByteArray(26, 'A') + "FFBB") << sin << ninguna
+        << QList<int>{30, 26, 2, 2} << 2600LL << -1 << QStringLiteral("No apto");
     // Four wrong; the first annulled and its reserve right: three left, Apto.
-    QTest::newRow("conducir, reserva usada") << conducir << 0.5 << 0.25 << 1 << ("F" + QByteArray(26, 'A') + "FFF")
-                                             << QByteArray("A") << std::vector<int>{1} << QList<int>{30, 27, 3, 0}
-                                             << 2700LL << -1 << QStringLiteral("Apto");
+    QTest::newRow("conducir, reserva usada")
+        << conducir << 0.5 << 0.25 << 1 << ("F" + QByteArray(26, 'A') + "FFF") << QByteArray("A")
+        << std::vector<int>{1} << QList<int>{30, 27, 3, 0} << 2700LL << -1 << QStringLiteral("Apto");
     QTest::newRow("conducir, dos anuladas y una reserva")
         << conducir << 0.5 << 0.25 << 1 << ("FF" + QByteArray(24, 'A') + "FFBB") << QByteArray("F")
         << std::vector<int>{1, 2} << QList<int>{29, 24, 3, 2} << 2400LL << -1 << QStringLiteral("No apto");
 
     // The teacher's own: 2 points, 0,5 off, on 10 with Matrícula.
-    QTest::newRow("propio, todo bien") << propio << 0.1 << 0.01 << 0 << QByteArray("AAAAA") << sin << ninguna
-                                       << QList<int>{5, 5, 0, 0} << 1000LL << 1000
-                                       << QStringLiteral("Matrícula de Honor");
-    QTest::newRow("propio, todo mal") << propio << 0.1 << 0.01 << 0 << QByteArray("FFFFF") << sin << ninguna
-                                      << QList<int>{5, 0, 5, 0} << -250LL << 0 << QStringLiteral("Insuficiente");
-    QTest::newRow("propio, en blanco") << propio << 0.1 << 0.01 << 0 << QByteArray("BBBBB") << sin << ninguna
-                                       << QList<int>{5, 0, 0, 5} << 0LL << 0 << QStringLiteral("Insuficiente");
+    QTest::newRow("propio, todo bien")
+        << propio << 0.1 << 0.01 << 0 << QByteArray("AAAAA") << sin << ninguna << QList<int>{5, 5, 0, 0}
+        << 1000LL << 1000 << QStringLiteral("Matrícula de Honor");
+    QTest::newRow("propio, todo mal")
+        << propio << 0.1 << 0.01 << 0 << QByteArray("FFFFF") << sin << ninguna << QList<int>{5, 0, 5, 0}
+        << -250LL << 0 << QStringLiteral("Insuficiente");
+    QTest::newRow("propio, en blanco")
+        << propio << 0.1 << 0.01 << 0 << QByteArray("BBBBB") << sin << ninguna << QList<int>{5, 0, 0, 5}
+        << 0LL << 0 << QStringLiteral("Insuficiente");
     // 18 - 0,5 = 17,5 of 20.
-    QTest::newRow("propio, mezcla") << propio << 0.1 << 0.01 << 0 << QByteArray("AAAAAAAAAF") << sin << ninguna
-                                    << QList<int>{10, 9, 1, 0} << 1750LL << 875 << QStringLiteral("Notable");
+    QTest::newRow("propio, mezcla") << propio << 0.1 << 0.01 << 0 << QByteArray("AAAAAAAAAF") << sin
+                                    << ninguna << QList<int>{10, 9, 1, 0} << 1750LL << 875
+                                    << QStringLiteral("Notable");
     QTest::newRow("propio, un 9") << propio << 0.1 << 0.01 << 0 << QByteArray("AAAAAAAAAB") << sin << ninguna
-                                  << QList<int>{10, 9, 0, 1} << 1800LL << 900 << QStringLiteral("Sobresaliente");
+                                  << QList<int>{10, 9, 0, 1} << 1800LL << 900
+                                  << QStringLiteral("Sobresaliente");
     // 1 x 2 - 5 x 0,5 = -0,5.
-    QTest::newRow("propio, total negativo") << propio << 0.1 << 0.01 << 0 << QByteArray("AFFFFF") << sin << ninguna
-                                            << QList<int>{6, 1, 5, 0} << -50LL << 0
-                                            << QStringLiteral("Insuficiente");
+    QTest::newRow("propio, total negativo")
+        << propio << 0.1 << 0.01 << 0 << QByteArray("AFFFFF") << sin << ninguna << QList<int>{6, 1, 5, 0}
+        << -50LL << 0 << QStringLiteral("Insuficiente");
     // Question 5 (wrong) replaced by a right reserve: a 10 after all.
-    QTest::newRow("propio, reserva usada") << propio << 0.1 << 0.01 << 0 << QByteArray("AAAAF") << QByteArray("AB")
-                                           << std::vector<int>{5} << QList<int>{5, 5, 0, 0} << 1000LL << 1000
-                                           << QStringLiteral("Matrícula de Honor");
+    QTest::newRow("propio, reserva usada")
+        << propio << 0.1 << 0.01 << 0 << QByteArray("AAAAF") << QByteArray("AB") << std::vector<int>{5}
+        << QList<int>{5, 5, 0, 0} << 1000LL << 1000 << QStringLiteral("Matrícula de Honor");
     // Every question annulled and no reserve: nothing to mark.
-    QTest::newRow("propio, todas anuladas") << propio << 0.1 << 0.01 << 0 << QByteArray("AF") << sin
-                                            << std::vector<int>{1, 2} << QList<int>{0, 0, 0, 0} << 0LL << -1
-                                            << QString();
+    QTest::newRow("propio, todas anuladas")
+        << propio << 0.1 << 0.01 << 0 << QByteArray("AF") << sin << std::vector<int>{1, 2}
+        << QList<int>{0, 0, 0, 0} << 0LL << -1 << QString();
 }
 
 void TstModelosExamen::puntuar()
@@ -301,9 +316,9 @@ void TstModelosExamen::palabras_data()
         bool matricula;
         const char *palabra;
     } filas[] = {
-        {0, false, "Insuficiente"},   {499, false, "Insuficiente"}, {500, false, "Suficiente"},
-        {599, false, "Suficiente"},   {600, false, "Bien"},         {699, false, "Bien"},
-        {700, false, "Notable"},      {899, false, "Notable"},      {900, false, "Sobresaliente"},
+        {0, false, "Insuficiente"},   {499, false, "Insuficiente"},   {500, false, "Suficiente"},
+        {599, false, "Suficiente"},   {600, false, "Bien"},           {699, false, "Bien"},
+        {700, false, "Notable"},      {899, false, "Notable"},        {900, false, "Sobresaliente"},
         {999, true, "Sobresaliente"}, {1000, false, "Sobresaliente"},
     };
     for (const auto &f : filas)
@@ -326,7 +341,7 @@ void TstModelosExamen::anular_data()
     QTest::addColumn<QByteArray>("examen");
     QTest::addColumn<QByteArray>("reservas");
     QTest::addColumn<std::vector<int>>("pedidas");
-    QTest::addColumn<QList<int>>("numeros");   // exam number, or -k for reserve k
+    QTest::addColumn<QList<int>>("numeros"); // exam number, or -k for reserve k
     QTest::addColumn<QByteArray>("estados");
     QTest::addColumn<std::vector<int>>("anuladas");
 
@@ -337,9 +352,9 @@ void TstModelosExamen::anular_data()
                               << QList<int>{1, -1, 3, -2} << QByteArray("ABBF") << std::vector<int>{2, 4};
     QTest::newRow("sin reservas") << QByteArray("AFBA") << QByteArray() << std::vector<int>{1, 3}
                                   << QList<int>{2, 4} << QByteArray("FA") << std::vector<int>{1, 3};
-    QTest::newRow("fuera de rango y repetidas") << QByteArray("AFB") << QByteArray("A")
-                                                << std::vector<int>{0, 3, 3, 4, -1, 2147483647}
-                                                << QList<int>{1, 2, -1} << QByteArray("AFA") << std::vector<int>{3};
+    QTest::newRow("fuera de rango y repetidas")
+        << QByteArray("AFB") << QByteArray("A") << std::vector<int>{0, 3, 3, 4, -1, 2147483647}
+        << QList<int>{1, 2, -1} << QByteArray("AFA") << std::vector<int>{3};
     QTest::newRow("todas") << QByteArray("FF") << QByteArray("A") << std::vector<int>{1, 2} << QList<int>{-1}
                            << QByteArray("A") << std::vector<int>{1, 2};
 }
@@ -393,7 +408,8 @@ void TstModelosExamen::incorporados()
     const std::vector<ModeloExamen> m = ModelosIncorporados();
     QCOMPARE(m.size(), size_t(4));
     QCOMPARE(m[0].nombre, QStringLiteral("Libre"));
-    QVERIFY(!m[0].numPreguntas && !m[0].minutos && !m[0].puntosAcierto && !m[0].puntosFallo && !m[0].restarPuntos);
+    QVERIFY(!m[0].numPreguntas && !m[0].minutos && !m[0].puntosAcierto && !m[0].puntosFallo &&
+            !m[0].restarPuntos);
     QCOMPARE(m[2].reservas, 10);
     QCOMPARE(m[3].numPreguntas, 30);
     QCOMPARE(m[3].minutos, 30);
@@ -465,7 +481,7 @@ void TstModelosExamen::lineaExacta()
 void TstModelosExamen::comprobar_data()
 {
     QTest::addColumn<ModeloExamen>("modelo");
-    QTest::addColumn<int>("motivo");   // -1: accepted
+    QTest::addColumn<int>("motivo"); // -1: accepted
 
     const ModeloExamen bueno = Propio();
     const auto con = [&](auto cambio) {
@@ -484,27 +500,30 @@ void TstModelosExamen::comprobar_data()
                                         << int(MotivoModelo::NombreConControles);
     QTest::newRow("tabulador") << con([](ModeloExamen &m) { m.nombre = QStringLiteral("a\tb"); })
                                << int(MotivoModelo::NombreConControles);
-    QTest::newRow("nombre de uno incorporado") << con([](ModeloExamen &m) { m.nombre = QStringLiteral("mir"); })
-                                               << int(MotivoModelo::NombreIncorporado);
+    QTest::newRow("nombre de uno incorporado")
+        << con([](ModeloExamen &m) { m.nombre = QStringLiteral("mir"); })
+        << int(MotivoModelo::NombreIncorporado);
     QTest::newRow("cero preguntas") << con([](ModeloExamen &m) { m.numPreguntas = 0; })
                                     << int(MotivoModelo::ValorImposible);
     QTest::newRow("501 preguntas") << con([](ModeloExamen &m) { m.numPreguntas = 501; })
                                    << int(MotivoModelo::ValorImposible);
-    QTest::newRow("minutos negativos") << con([](ModeloExamen &m) { m.minutos = -5; })
-                                       << int(MotivoModelo::ValorImposible);
-    QTest::newRow("acierto fuera de su paso") << con([](ModeloExamen &m) { m.puntosAcierto = 0.25; })
-                                              << int(MotivoModelo::ValorIlegible);
+    QTest::newRow("minutos negativos")
+        << con([](ModeloExamen &m) { m.minutos = -5; }) << int(MotivoModelo::ValorImposible);
+    QTest::newRow("acierto fuera de su paso")
+        << con([](ModeloExamen &m) { m.puntosAcierto = 0.25; }) << int(MotivoModelo::ValorIlegible);
     QTest::newRow("acierto infinito")
         << con([](ModeloExamen &m) { m.puntosAcierto = std::numeric_limits<double>::infinity(); })
         << int(MotivoModelo::ValorImposible);
-    QTest::newRow("fallo cero") << con([](ModeloExamen &m) { m.puntosFallo = 0; }) << int(MotivoModelo::ValorImposible);
-    QTest::newRow("restar 2") << con([](ModeloExamen &m) { m.restarPuntos = 2; }) << int(MotivoModelo::ValorImposible);
-    QTest::newRow("reservas negativas") << con([](ModeloExamen &m) { m.reservas = -1; })
-                                        << int(MotivoModelo::ValorImposible);
+    QTest::newRow("fallo cero") << con([](ModeloExamen &m) { m.puntosFallo = 0; })
+                                << int(MotivoModelo::ValorImposible);
+    QTest::newRow("restar 2") << con([](ModeloExamen &m) { m.restarPuntos = 2; })
+                              << int(MotivoModelo::ValorImposible);
+    QTest::newRow("reservas negativas")
+        << con([](ModeloExamen &m) { m.reservas = -1; }) << int(MotivoModelo::ValorImposible);
     QTest::newRow("101 reservas") << con([](ModeloExamen &m) { m.reservas = 101; })
                                   << int(MotivoModelo::ValorImposible);
-    QTest::newRow("propio sin minutos") << con([](ModeloExamen &m) { m.minutos.reset(); })
-                                        << int(MotivoModelo::ValorIlegible);
+    QTest::newRow("propio sin minutos")
+        << con([](ModeloExamen &m) { m.minutos.reset(); }) << int(MotivoModelo::ValorIlegible);
 }
 
 void TstModelosExamen::comprobar()
@@ -528,20 +547,20 @@ void TstModelosExamen::lineasRechazadas_data()
                                     << int(MotivoModelo::ValorImposible);
     QTest::newRow("minutos negativos") << LineaPropia("A", "propio;25;-40;1;0.25;1;puntos;0;diez;0;3;0")
                                        << int(MotivoModelo::ValorImposible);
-    QTest::newRow("minutos con letras") << LineaPropia("A", "propio;25;4O;1;0.25;1;puntos;0;diez;0;3;0")
-                                        << int(MotivoModelo::ValorIlegible);
+    QTest::newRow("minutos con letras")
+        << LineaPropia("A", "propio;25;4O;1;0.25;1;puntos;0;diez;0;3;0") << int(MotivoModelo::ValorIlegible);
     QTest::newRow("tres decimales") << LineaPropia("A", "propio;25;40;1;0.333;1;puntos;0;diez;0;3;0")
                                     << int(MotivoModelo::ValorIlegible);
     QTest::newRow("tipo desconocido") << LineaPropia("A", "selectividad;25;40;1;0.25;1;puntos;0;diez;0;3;0")
                                       << int(MotivoModelo::TipoDesconocido);
-    QTest::newRow("propio que dice ser incorporado") << LineaPropia("A", "mir;25;40;1;0.25;1;puntos;0;diez;0;3;0")
-                                                     << int(MotivoModelo::TipoDesconocido);
+    QTest::newRow("propio que dice ser incorporado")
+        << LineaPropia("A", "mir;25;40;1;0.25;1;puntos;0;diez;0;3;0") << int(MotivoModelo::TipoDesconocido);
     QTest::newRow("escala desconocida") << LineaPropia("A", "propio;25;40;1;0.25;1;puntos;0;veinte;0;3;0")
                                         << int(MotivoModelo::ValorIlegible);
     QTest::newRow("matrícula 2") << LineaPropia("A", "propio;25;40;1;0.25;1;puntos;0;diez;2;3;0")
                                  << int(MotivoModelo::ValorImposible);
-    QTest::newRow("un campo de menos") << LineaPropia("A", "propio;25;40;1;0.25;1;puntos;0;diez;0;3")
-                                       << int(MotivoModelo::Campos);
+    QTest::newRow("un campo de menos")
+        << LineaPropia("A", "propio;25;40;1;0.25;1;puntos;0;diez;0;3") << int(MotivoModelo::Campos);
     QTest::newRow("comilla sin escapar, bien") << LineaPropia("\"A\"") << -1;
     QTest::newRow("punto y coma sin escapar") << LineaPropia("A;B") << int(MotivoModelo::Campos);
     QTest::newRow("tabulador escapado") << LineaPropia("A%09B") << int(MotivoModelo::NombreConControles);
@@ -550,6 +569,8 @@ void TstModelosExamen::lineasRechazadas_data()
     QTest::newRow("escape cortado") << LineaPropia("A%4") << int(MotivoModelo::ValorIlegible);
     QTest::newRow("no es UTF-8") << LineaPropia("M\xEDo") << int(MotivoModelo::ValorIlegible);
     QTest::newRow("nombre incorporado") << LineaPropia("Oposiciones") << int(MotivoModelo::NombreIncorporado);
+    QTest::newRow("pedir nombre 01") << LineaPropia("A", "propio;25;40;1;0.25;1;puntos;0;diez;0;3;01")
+                                     << int(MotivoModelo::ValorImposible);
     QTest::newRow("línea vacía") << QByteArray() << int(MotivoModelo::Campos);
     QTest::newRow("línea desconocida") << QByteArray("X;hola") << int(MotivoModelo::Campos);
 }
@@ -559,7 +580,8 @@ void TstModelosExamen::lineasRechazadas()
 {
     QFETCH(QByteArray, linea);
     QFETCH(int, motivo);
-    const QByteArray datos = kCabecera + LineaPropia("Antes") + "\r\n" + linea + "\r\n" + LineaPropia("Después") + "\r\n";
+    const QByteArray datos =
+        kCabecera + LineaPropia("Antes") + "\r\n" + linea + "\r\n" + LineaPropia("Después") + "\r\n";
     const LecturaModelos l = InterpretarModelos(datos);
     QCOMPARE(l.estado, EstadoArchivoExamen::Bien);
     QStringList nombres;
@@ -576,6 +598,27 @@ void TstModelosExamen::lineasRechazadas()
     QCOMPARE(int(l.rechazados[0].motivo), motivo);
 }
 
+void TstModelosExamen::ultimaLinea_data()
+{
+    QTest::addColumn<QByteArray>("final");
+    QTest::addColumn<int>("modelos");
+    const QByteArray linea = LineaPropia("Último");
+    QTest::newRow("entera sin CR LF") << linea << 2;
+    QTest::newRow("sin LF") << linea + "\r" << 1;
+    for (const qsizetype quitados : {1, 2, 5})
+        QTest::addRow("cortada %lld", static_cast<long long>(quitados)) << linea.chopped(quitados) << 1;
+}
+
+// A write cut short never passes for a model; a whole line that only lacks its CR LF does.
+void TstModelosExamen::ultimaLinea()
+{
+    QFETCH(QByteArray, final);
+    QFETCH(int, modelos);
+    const LecturaModelos l = InterpretarModelos(kCabecera + LineaPropia("Antes") + "\r\n" + final);
+    QCOMPARE(int(l.propios.size()), modelos);
+    QCOMPARE(int(l.rechazados.size()), 2 - modelos);
+}
+
 void TstModelosExamen::archivoDanado_data()
 {
     QTest::addColumn<QByteArray>("datos");
@@ -584,10 +627,11 @@ void TstModelosExamen::archivoDanado_data()
 
     QTest::newRow("vacío") << QByteArray() << int(DanoArchivo::Cabecera) << 1;
     QTest::newRow("otra versión") << QByteArray("SABELOTIN-MODELOS 2\r\n") << int(DanoArchivo::Cabecera) << 1;
-    QTest::newRow("cabecera sin CR LF") << QByteArray("SABELOTIN-MODELOS 1") << int(DanoArchivo::Cabecera) << 1;
+    QTest::newRow("cabecera sin CR LF")
+        << QByteArray("SABELOTIN-MODELOS 1") << int(DanoArchivo::Cabecera) << 1;
     QTest::newRow("opciones.exa") << QByteArray("\"25\"\r\n\"30\"\r\n") << int(DanoArchivo::Cabecera) << 1;
-    QTest::newRow("demasiado grande") << (kCabecera + QByteArray(MaxTamanoModelos, 'x')) << int(DanoArchivo::DemasiadoGrande)
-                                      << 0;
+    QTest::newRow("demasiado grande")
+        << (kCabecera + QByteArray(MaxTamanoModelos, 'x')) << int(DanoArchivo::DemasiadoGrande) << 0;
 }
 
 // Read as damaged, and never rewritten: saving, deleting and choosing all refuse.
@@ -672,7 +716,8 @@ void TstModelosExamen::elegido()
     QCOMPARE(Contenido(QStringLiteral("modelos.exa")).count("\r\nE;"), 1);
 
     // A second chosen line (a hand edit) is refused; the first holds.
-    const QByteArray dos = kCabecera + LineaModelo(conducir, true) + "\r\n" + LineaModelo(Propio(), true) + "\r\n";
+    const QByteArray dos =
+        kCabecera + LineaModelo(conducir, true) + "\r\n" + LineaModelo(Propio(), true) + "\r\n";
     const LecturaModelos d = InterpretarModelos(dos);
     QCOMPARE(ModeloDelExamen(d), conducir);
     QCOMPARE(d.rechazados.size(), size_t(1));

@@ -31,8 +31,8 @@ FilaRegistro FilaA()
     f.segundos = 1325;
     return f;
 }
-const QByteArray kLineaA =
-    "2026-03-05T14:07:09;Ana María;Oposiciones;Historia.prg,Geografía%2C 2.prg;20;14;3;3;13;6.5;Bien;1325;\r\n";
+const QByteArray kLineaA = "2026-03-05T14:07:09;Ana María;Oposiciones;Historia.prg,Geografía%2C "
+                           "2.prg;20;14;3;3;13;6.5;Bien;1325;\r\n";
 
 // A MIR exam with two annulled questions, a negative total and a name that breaks naive files.
 FilaRegistro FilaB()
@@ -51,7 +51,8 @@ FilaRegistro FilaB()
     f.anuladas = {2, 7};
     return f;
 }
-const QByteArray kLineaB = "2026-03-06T09:00:00;=Pérez%3B \"Toni\"%0AJr;MIR;Medicina.prg;5;1;4;0;-1;;;61;2,7\r\n";
+const QByteArray kLineaB =
+    "2026-03-06T09:00:00;=Pérez%3B \"Toni\"%0AJr;MIR;Medicina.prg;5;1;4;0;-1;;;61;2,7\r\n";
 
 } // namespace
 
@@ -74,6 +75,7 @@ private slots:
     void filaNoValida();
     void discoLlenoNoDejaMediaFila();
     void enlaceRechazado();
+    void dispositivoEnSuLugar();
     void filaDelExamen();
     void csv();
     void csvFormulas_data();
@@ -119,11 +121,13 @@ void TstRegistroExamenes::nombresIdaYVuelta_data()
     QTest::addColumn<QString>("alumno");
     QTest::addColumn<QString>("test");
     QTest::newRow("vacío") << QString() << QStringLiteral("a.prg");
-    QTest::newRow("punto y coma y comillas") << QStringLiteral("O'Neill; \"Pepe\"") << QStringLiteral("a;b.prg");
+    QTest::newRow("punto y coma y comillas")
+        << QStringLiteral("O'Neill; \"Pepe\"") << QStringLiteral("a;b.prg");
     QTest::newRow("saltos de línea") << QStringLiteral("Ana\r\nMaría\rLuz\n") << QStringLiteral("a,b,c.prg");
     QTest::newRow("escape aparente") << QStringLiteral("100%0A") << QStringLiteral("%2C.prg");
     QTest::newRow("fuera de Windows-1252") << QStringLiteral("Łukasz 李") << QStringLiteral("€.prg");
-    QTest::newRow("cien") << QString(MaxLargoAlumno, QChar(0x00F1)) << QString(MaxLargoNombreTest, QLatin1Char('t'));
+    QTest::newRow("cien") << QString(MaxLargoAlumno, QChar(0x00F1))
+                          << QString(MaxLargoNombreTest, QLatin1Char('t'));
 }
 
 void TstRegistroExamenes::nombresIdaYVuelta()
@@ -148,7 +152,8 @@ void TstRegistroExamenes::nombresIdaYVuelta()
 // the program would not write itself (lower-case escapes, "6.50").
 void TstRegistroExamenes::reemplazarFila()
 {
-    const QByteArray ajena = "2026-03-05T14:07:09;Ana%3bMaría;Oposiciones;Historia.prg;20;14;3;3;13.00;6.50;Bien;1325;\r\n";
+    const QByteArray ajena =
+        "2026-03-05T14:07:09;Ana%3bMaría;Oposiciones;Historia.prg;20;14;3;3;13.00;6.50;Bien;1325;\r\n";
     QVERIFY(Escribir(kNombre, kCabecera + ajena + kLineaA + ajena));
     FilaRegistro nueva = FilaA();
     nueva.aciertos = 15;
@@ -158,8 +163,8 @@ void TstRegistroExamenes::reemplazarFila()
     nueva.calificacion = QStringLiteral("Notable");
     nueva.anuladas = {4};
     QVERIFY(!ReemplazarFilaRegistro(dir_, 1, nueva));
-    const QByteArray linea =
-        "2026-03-05T14:07:09;Ana María;Oposiciones;Historia.prg,Geografía%2C 2.prg;20;15;2;3;14.33;7.16;Notable;1325;4\r\n";
+    const QByteArray linea = "2026-03-05T14:07:09;Ana María;Oposiciones;Historia.prg,Geografía%2C "
+                             "2.prg;20;15;2;3;14.33;7.16;Notable;1325;4\r\n";
     QCOMPARE(Contenido(kNombre), kCabecera + ajena + linea + ajena);
     QCOMPARE(Entradas(), QStringList{kNombre});
     QCOMPARE(LeerRegistro(dir_).filas.at(1), nueva);
@@ -183,7 +188,8 @@ void TstRegistroExamenes::sesionVeCambiosAjenos()
     // As an editor that keeps the time would leave it, and whatever the clock's grain.
     QFile editado(Ruta(kNombre));
     QVERIFY(editado.open(QIODevice::ReadWrite));
-    QVERIFY(editado.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    QVERIFY(
+        editado.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     editado.close();
     const std::optional<FalloRegistro> f = sesion.Anadir(FilaB());
     QVERIFY(f);
@@ -216,28 +222,34 @@ void TstRegistroExamenes::danado_data()
     QTest::addColumn<int>("linea");
 
     QTest::newRow("vacío") << QByteArray() << int(DanoArchivo::Cabecera) << 1;
-    QTest::newRow("otra versión") << QByteArray("SABELOTIN-REGISTRO 2\r\n") + kLineaA << int(DanoArchivo::Cabecera) << 1;
+    QTest::newRow("otra versión") << QByteArray("SABELOTIN-REGISTRO 2\r\n") + kLineaA
+                                  << int(DanoArchivo::Cabecera) << 1;
     QTest::newRow("sin cabecera") << kLineaA << int(DanoArchivo::Cabecera) << 1;
     // An append cut short.
-    QTest::newRow("última fila cortada") << kCabecera + kLineaA + kLineaB.left(30) << int(DanoArchivo::LineaSinTerminar) << 3;
-    QTest::newRow("última fila sin CR LF") << kCabecera + kLineaA + kLineaB.chopped(2) << int(DanoArchivo::LineaSinTerminar)
-                                           << 3;
+    QTest::newRow("última fila cortada")
+        << kCabecera + kLineaA + kLineaB.left(30) << int(DanoArchivo::LineaSinTerminar) << 3;
+    QTest::newRow("última fila sin CR LF")
+        << kCabecera + kLineaA + kLineaB.chopped(2) << int(DanoArchivo::LineaSinTerminar) << 3;
     QTest::newRow("última fila con LF solo") << kCabecera + kLineaA + kLineaB.chopped(2) + "\n"
                                              << int(DanoArchivo::LineaSinTerminar) << 3;
-    QTest::newRow("última fila mala") << kCabecera + kLineaA + QByteArray(kLineaB).replace(";61;", ";-61;")
-                                      << int(DanoArchivo::Fila) << 3;
-    QTest::newRow("fila mala en medio") << kCabecera + kLineaA + QByteArray(kLineaA).replace(";20;14;", ";21;14;") + kLineaB
-                                        << int(DanoArchivo::Fila) << 3;
+    QTest::newRow("última fila mala")
+        << kCabecera + kLineaA + QByteArray(kLineaB).replace(";61;", ";-61;") << int(DanoArchivo::Fila) << 3;
+    QTest::newRow("fila mala en medio")
+        << kCabecera + kLineaA + QByteArray(kLineaA).replace(";20;14;", ";21;14;") + kLineaB
+        << int(DanoArchivo::Fila) << 3;
     QTest::newRow("fecha imposible") << kCabecera + QByteArray(kLineaA).replace("03-05", "02-30") + kLineaB
                                      << int(DanoArchivo::Fila) << 2;
-    QTest::newRow("nota de 11") << kCabecera + QByteArray(kLineaA).replace(";6.5;", ";11;") << int(DanoArchivo::Fila) << 2;
-    QTest::newRow("palabra desconocida") << kCabecera + QByteArray(kLineaA).replace(";Bien;", ";Regular;")
-                                         << int(DanoArchivo::Fila) << 2;
-    QTest::newRow("anuladas desordenadas") << kCabecera + QByteArray(kLineaB).replace(";2,7", ";7,2") << int(DanoArchivo::Fila)
-                                           << 2;
-    QTest::newRow("campo de más") << kCabecera + QByteArray(kLineaA).replace("\r\n", ";\r\n") << int(DanoArchivo::Fila) << 2;
-    QTest::newRow("no es UTF-8") << kCabecera + QByteArray(kLineaA).replace("María", "Mar\xED" "a") << int(DanoArchivo::Fila)
-                                 << 2;
+    QTest::newRow("nota de 11") << kCabecera + QByteArray(kLineaA).replace(";6.5;", ";11;")
+                                << int(DanoArchivo::Fila) << 2;
+    QTest::newRow("palabra desconocida")
+        << kCabecera + QByteArray(kLineaA).replace(";Bien;", ";Regular;") << int(DanoArchivo::Fila) << 2;
+    QTest::newRow("anuladas desordenadas")
+        << kCabecera + QByteArray(kLineaB).replace(";2,7", ";7,2") << int(DanoArchivo::Fila) << 2;
+    QTest::newRow("campo de más") << kCabecera + QByteArray(kLineaA).replace("\r\n", ";\r\n")
+                                  << int(DanoArchivo::Fila) << 2;
+    QTest::newRow("no es UTF-8") << kCabecera + QByteArray(kLineaA).replace("María", "Mar\xED"
+                                                                                     "a")
+                                 << int(DanoArchivo::Fila) << 2;
     QTest::newRow("fila vacía") << kCabecera + "\r\n" + kLineaA << int(DanoArchivo::Fila) << 2;
     QTest::newRow("fila larguísima") << kCabecera + QByteArray(MaxLargoFilaRegistro + 1, 'x') + "\r\n"
                                      << int(DanoArchivo::LineaLarga) << 2;
@@ -256,7 +268,8 @@ void TstRegistroExamenes::danado()
     QCOMPARE(int(l.dano), dano);
     QCOMPARE(l.lineaDanada, linea);
     QVERIFY(l.filas.empty());
-    for (const std::optional<FalloRegistro> &f : {AnadirAlRegistro(dir_, FilaA()), ReemplazarFilaRegistro(dir_, 0, FilaA())}) {
+    for (const std::optional<FalloRegistro> &f :
+         {AnadirAlRegistro(dir_, FilaA()), ReemplazarFilaRegistro(dir_, 0, FilaA())}) {
         QVERIFY(f);
         QCOMPARE(f->error, 0);
         QCOMPARE(int(f->dano), dano);
@@ -276,8 +289,10 @@ void TstRegistroExamenes::filaNoValida_data()
     };
     QTest::newRow("cuentas que no suman") << con([](FilaRegistro &f) { f.blancos = 4; });
     QTest::newRow("nota de 10,01") << con([](FilaRegistro &f) { f.nota = 1001; });
-    QTest::newRow("palabra desconocida") << con([](FilaRegistro &f) { f.calificacion = QStringLiteral("Regular"); });
-    QTest::newRow("modelo con salto de línea") << con([](FilaRegistro &f) { f.modelo = QStringLiteral("a\nb"); });
+    QTest::newRow("palabra desconocida")
+        << con([](FilaRegistro &f) { f.calificacion = QStringLiteral("Regular"); });
+    QTest::newRow("modelo con salto de línea")
+        << con([](FilaRegistro &f) { f.modelo = QStringLiteral("a\nb"); });
     QTest::newRow("modelo vacío") << con([](FilaRegistro &f) { f.modelo.clear(); });
     QTest::newRow("alumno de 101") << con([](FilaRegistro &f) { f.alumno = QString(101, QLatin1Char('a')); });
     QTest::newRow("Test sin nombre") << con([](FilaRegistro &f) { f.tests << QString(); });
@@ -326,12 +341,25 @@ void TstRegistroExamenes::enlaceRechazado()
     // The target reads as a register, so only the save path stands in the way.
     QVERIFY(Escribir(QStringLiteral("otro.txt"), kCabecera + kLineaA));
     QVERIFY(QFile::link(Ruta(QStringLiteral("otro.txt")), Ruta(kNombre)));
-    for (const std::optional<FalloRegistro> &f : {AnadirAlRegistro(dir_, FilaB()), ReemplazarFilaRegistro(dir_, 0, FilaB())}) {
+    for (const std::optional<FalloRegistro> &f :
+         {AnadirAlRegistro(dir_, FilaB()), ReemplazarFilaRegistro(dir_, 0, FilaB())}) {
         QVERIFY(f);
         QCOMPARE(f->error, ErrorArchivo::AccesoRuta);
     }
     QCOMPARE(Contenido(QStringLiteral("otro.txt")), kCabecera + kLineaA);
     QVERIFY(QFileInfo(Ruta(kNombre)).isSymLink());
+}
+
+// A link to an endless device reads as an error, at once and without filling the memory.
+void TstRegistroExamenes::dispositivoEnSuLugar()
+{
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Ruta(kNombre)));
+    const LecturaRegistro l = LeerRegistro(dir_);
+    QCOMPARE(l.estado, EstadoArchivoExamen::Ilegible);
+    QCOMPARE(l.error, ErrorArchivo::AccesoRuta);
+    const std::optional<FalloRegistro> f = AnadirAlRegistro(dir_, FilaA());
+    QVERIFY(f);
+    QCOMPARE(f->error, ErrorArchivo::AccesoRuta);
 }
 
 void TstRegistroExamenes::filaDelExamen()
@@ -348,16 +376,24 @@ void TstRegistroExamenes::filaDelExamen()
     const Anulacion a = Anular(examen, {EstadoPregunta::Acierto}, {9});
     const QDateTime momento(QDate(2026, 3, 5), QTime(14, 7, 9, 640));
     const FilaRegistro f = FilaDelExamen(momento, QStringLiteral("  Ana "), opo, c, a, 600);
-    QCOMPARE(LineaRegistro(f), QByteArray("2026-03-05T14:07:09;Ana;Oposiciones;Historia.prg;10;7;2;1;6.33;6.33;Bien;600;9\r\n"));
+    QCOMPARE(
+        LineaRegistro(f),
+        QByteArray("2026-03-05T14:07:09;Ana;Oposiciones;Historia.prg;10;7;2;1;6.33;6.33;Bien;600;9\r\n"));
     QCOMPARE(InterpretarLineaRegistro(LineaRegistro(f).chopped(2)), f);
+    // A name longer than the register holds is cut, and the exam still recorded.
+    const FilaRegistro larga = FilaDelExamen(momento, QString(150, QLatin1Char('n')), opo, c, a, 600);
+    QCOMPARE(larga.alumno, QString(MaxLargoAlumno, QLatin1Char('n')));
+    QVERIFY(!AnadirAlRegistro(dir_, larga));
 }
 
 void TstRegistroExamenes::csv()
 {
     const QByteArray esperado =
         "\xEF\xBB\xBF"
-        "Fecha;Hora;Alumno;Modelo;Test;Preguntas;Aciertos;Fallos;En blanco;Puntos;Nota;Calificación;Segundos;Anuladas\r\n"
-        "05/03/2026;14:07:09;Ana María;Oposiciones;Historia.prg, Geografía, 2.prg;20;14;3;3;13;6,5;Bien;1325;\r\n"
+        "Fecha;Hora;Alumno;Modelo;Test;Preguntas;Aciertos;Fallos;En "
+        "blanco;Puntos;Nota;Calificación;Segundos;Anuladas\r\n"
+        "05/03/2026;14:07:09;Ana María;Oposiciones;Historia.prg, Geografía, "
+        "2.prg;20;14;3;3;13;6,5;Bien;1325;\r\n"
         "06/03/2026;09:00:00;\"'=Pérez; \"\"Toni\"\"\nJr\";MIR;Medicina.prg;5;1;4;0;-1;;;61;2, 7\r\n";
     QCOMPARE(CsvRegistro({FilaA(), FilaB()}), esperado);
 }
@@ -386,7 +422,8 @@ void TstRegistroExamenes::csvFormulas()
     f.modelo = QStringLiteral("-Mío");
     const QByteArray csv = CsvRegistro({f});
     const QByteArray fila = csv.mid(csv.indexOf("\r\n") + 2);
-    QCOMPARE(fila, "05/03/2026;14:07:09;" + celda + ";'-Mío;Historia.prg, Geografía, 2.prg;20;14;3;3;13;6,5;Bien;1325;\r\n");
+    QCOMPARE(fila, "05/03/2026;14:07:09;" + celda +
+                       ";'-Mío;Historia.prg, Geografía, 2.prg;20;14;3;3;13;6,5;Bien;1325;\r\n");
     QVERIFY(!AnadirAlRegistro(dir_, f));
     QCOMPARE(LeerRegistro(dir_).filas.at(0).alumno, alumno);
 }

@@ -1,6 +1,13 @@
 #include "camposexamen.h"
 
+#include "errores.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -163,4 +170,33 @@ bool TieneControles(const QString &texto)
             return true;
     }
     return false;
+}
+
+int LeerAcotado(const QString &ruta, qsizetype limite, QByteArray *datos)
+{
+    datos->clear();
+    const QFileInfo info(ruta);
+    if (info.exists() && !info.isFile())
+        return ErrorArchivo::AccesoRuta;
+    QFile f(ruta);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly))
+        return NumeroErrorDesdeArchivo(f, errno);
+    constexpr qint64 kTrozo = 64 * 1024;
+    datos->reserve(qsizetype(std::clamp<qint64>(f.size(), 0, limite + 1)));
+    while (datos->size() <= limite) {
+        const qsizetype antes = datos->size();
+        const qint64 cuanto = std::min<qint64>(kTrozo, limite + 1 - antes);
+        datos->resize(antes + qsizetype(cuanto));
+        errno = 0;
+        const qint64 n = f.read(datos->data() + antes, cuanto);
+        if (n < 0) {
+            datos->clear();
+            return NumeroErrorDesdeArchivo(f, errno);
+        }
+        datos->resize(antes + qsizetype(n));
+        if (n == 0)
+            break;
+    }
+    return 0;
 }

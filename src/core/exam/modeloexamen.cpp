@@ -4,8 +4,8 @@
 #include "guardado.h"
 #include "rutas.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 #include <cmath>
@@ -34,12 +34,10 @@ constexpr Palabra kTipos[] = {{"libre", int(TipoModelo::Libre)},
                               {"propio", int(TipoModelo::Propio)}};
 constexpr Palabra kReglas[] = {{"puntos", int(ReglaPuntos::Configuracion)},
                                {"oposiciones", int(ReglaPuntos::Oposiciones)}};
-constexpr Palabra kEscalas[] = {{"ninguna", int(EscalaNota::Ninguna)},
-                                {"diez", int(EscalaNota::Diez)},
-                                {"apto", int(EscalaNota::Apto)}};
+constexpr Palabra kEscalas[] = {
+    {"ninguna", int(EscalaNota::Ninguna)}, {"diez", int(EscalaNota::Diez)}, {"apto", int(EscalaNota::Apto)}};
 
-template <size_t N>
-QByteArray Escribir(const Palabra (&tabla)[N], int valor)
+template <size_t N> QByteArray Escribir(const Palabra (&tabla)[N], int valor)
 {
     for (const Palabra &p : tabla)
         if (p.valor == valor)
@@ -47,8 +45,7 @@ QByteArray Escribir(const Palabra (&tabla)[N], int valor)
     return QByteArray(tabla[0].texto);
 }
 
-template <size_t N>
-std::optional<int> Leer(const Palabra (&tabla)[N], QByteArrayView t)
+template <size_t N> std::optional<int> Leer(const Palabra (&tabla)[N], QByteArrayView t)
 {
     for (const Palabra &p : tabla)
         if (t == p.texto)
@@ -86,7 +83,7 @@ ModeloExamen Incorporado(TipoModelo tipo)
     case TipoModelo::Oposiciones:
         m.nombre = QStringLiteral("Oposiciones");
         m.puntosAcierto = 1;
-        m.puntosFallo = 0.33;   // what the box shows; the rule takes off an exact third
+        m.puntosFallo = 0.33; // what the box shows; the rule takes off an exact third
         m.restarPuntos = 1;
         m.regla = ReglaPuntos::Oposiciones;
         m.escala = EscalaNota::Diez;
@@ -117,7 +114,7 @@ ModeloExamen Incorporado(TipoModelo tipo)
 
 // One line of the file: a model that reads, or the reason it does not.
 struct Entrada {
-    QByteArray bytes;   // the line as it stands, without CR LF
+    QByteArray bytes; // the line as it stands, without CR LF
     bool elegido = false;
     std::optional<ModeloExamen> modelo;
     MotivoModelo motivo = MotivoModelo::Campos;
@@ -187,7 +184,9 @@ Entrada LeerLinea(QByteArrayView linea)
         e.motivo = MotivoModelo::ValorIlegible;
         return e;
     }
-    if ((*matricula != 0 && *matricula != 1) || (*pedir != 0 && *pedir != 1)) {
+    // Exactly one character each: the last field is what tells a whole line from a cut one.
+    if ((*matricula != 0 && *matricula != 1) || (*pedir != 0 && *pedir != 1) || c[11].size() != 1 ||
+        c[13].size() != 1) {
         e.motivo = MotivoModelo::ValorImposible;
         return e;
     }
@@ -230,35 +229,34 @@ Archivo Interpretar(QByteArrayView datos)
         return a;
     }
     l.estado = EstadoArchivoExamen::Bien;
+    QSet<QString> vistos;
     qsizetype desde = finCabecera + 2;
     int numero = 1;
     while (desde < datos.size()) {
         ++numero;
         const qsizetype fin = datos.indexOf(QByteArrayView("\r\n"), desde);
-        const bool terminada = fin >= 0;
-        const qsizetype hasta = terminada ? fin : datos.size();
+        // A last line without its CR LF is taken as it is: a model line ends in a field of
+        // one character, so a line cut short never reads as a model.
+        const qsizetype hasta = fin >= 0 ? fin : datos.size();
         Entrada e = LeerLinea(datos.sliced(desde, hasta - desde));
-        desde = terminada ? fin + 2 : datos.size();
-        if (e.modelo && !terminada) {
-            e.modelo.reset();
-            e.motivo = MotivoModelo::LineaSinTerminar;
-        }
+        desde = fin >= 0 ? fin + 2 : datos.size();
         if (e.modelo && e.elegido && l.elegido) {
             e.modelo.reset();
             e.motivo = MotivoModelo::Campos;
         }
-        if (e.modelo && !e.elegido) {
-            for (const ModeloExamen &p : l.propios) {
-                if (p.nombre.compare(e.modelo->nombre, Qt::CaseInsensitive) == 0) {
-                    e.modelo.reset();
-                    e.motivo = MotivoModelo::NombreRepetido;
-                    break;
-                }
-            }
-        }
+        // The count first and the names in a set: a file of many lines with one name stays linear.
         if (e.modelo && !e.elegido && l.propios.size() >= size_t(MaxModelosPropios)) {
             e.modelo.reset();
             e.motivo = MotivoModelo::Demasiados;
+        }
+        if (e.modelo && !e.elegido) {
+            const QString clave = e.modelo->nombre.toCaseFolded();
+            if (vistos.contains(clave)) {
+                e.modelo.reset();
+                e.motivo = MotivoModelo::NombreRepetido;
+            } else {
+                vistos.insert(clave);
+            }
         }
         if (!e.modelo)
             l.rechazados.push_back({numero, e.motivo});
@@ -277,19 +275,10 @@ Archivo LeerArchivoModelos(const QString &carpeta)
     const QString real = ResolverNombre(carpeta, kArchivo);
     if (real.isEmpty())
         return a;
-    QFile f(UnirRuta(carpeta) + real);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray datos;
+    if (const int e = LeerAcotado(UnirRuta(carpeta) + real, MaxTamanoModelos, &datos)) {
         a.lectura.estado = EstadoArchivoExamen::Ilegible;
-        a.lectura.error = NumeroErrorDesdeArchivo(f, errno);
-        return a;
-    }
-    // One byte past the bound tells a file that is too large without reading all of it.
-    errno = 0;
-    const QByteArray datos = f.read(MaxTamanoModelos + 1);
-    if (f.error() != QFileDevice::NoError) {
-        a.lectura.estado = EstadoArchivoExamen::Ilegible;
-        a.lectura.error = NumeroErrorDesdeArchivo(f, errno);
+        a.lectura.error = e;
         return a;
     }
     return Interpretar(datos);
@@ -339,8 +328,8 @@ FalloModelos Rechazo(MotivoModelo motivo)
 
 std::vector<ModeloExamen> ModelosIncorporados()
 {
-    return {Incorporado(TipoModelo::Libre), Incorporado(TipoModelo::Oposiciones), Incorporado(TipoModelo::Mir),
-            Incorporado(TipoModelo::Conducir)};
+    return {Incorporado(TipoModelo::Libre), Incorporado(TipoModelo::Oposiciones),
+            Incorporado(TipoModelo::Mir), Incorporado(TipoModelo::Conducir)};
 }
 
 ModeloExamen ModeloIncorporado(TipoModelo tipo)

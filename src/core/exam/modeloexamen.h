@@ -35,19 +35,19 @@ struct ModeloExamen {
     std::optional<double> puntosAcierto, puntosFallo;
     std::optional<int> restarPuntos;
     ReglaPuntos regla = ReglaPuntos::Configuracion;
-    int reservas = 0;           // questions drawn beyond the exam's, used only to replace annulled ones
+    int reservas = 0; // questions drawn beyond the exam's, used only to replace annulled ones
     EscalaNota escala = EscalaNota::Ninguna;
-    bool matricula = false;     // a 10 shows "Matrícula de Honor"
-    int maxFallosApto = 3;      // on the Apto scale: wrong and blank answers allowed
-    bool pedirNombre = false;   // ask the student's name before the first question
+    bool matricula = false;   // a 10 shows "Matrícula de Honor"
+    int maxFallosApto = 3;    // on the Apto scale: wrong and blank answers allowed
+    bool pedirNombre = false; // ask the student's name before the first question
 
     friend bool operator==(const ModeloExamen &, const ModeloExamen &) = default;
 };
 
 // Libre, Oposiciones, MIR, Permiso de conducir (B), in that order.
 std::vector<ModeloExamen> ModelosIncorporados();
-ModeloExamen ModeloIncorporado(TipoModelo tipo);   // Propio gives Libre
-bool EsNombreIncorporado(const QString &nombre);   // without regard to case
+ModeloExamen ModeloIncorporado(TipoModelo tipo); // Propio gives Libre
+bool EsNombreIncorporado(const QString &nombre); // without regard to case
 
 // The configuration with the boxes the model governs filled in.
 ConfigExamen AplicarModelo(const ModeloExamen &modelo, ConfigExamen config);
@@ -56,29 +56,28 @@ ModeloExamen ModeloPropio(const QString &nombre, const ConfigExamen &config, con
 
 enum class MotivoModelo {
     NombreVacio,
-    NombreLargo,          // past MaxLargoNombreModelo characters
-    NombreConControles,   // a line break, a tab or another control character
-    NombreIncorporado,    // a built-in model's name
-    NombreRepetido,       // an earlier line of the file has it
+    NombreLargo,        // past MaxLargoNombreModelo characters
+    NombreConControles, // a line break, a tab or another control character
+    NombreIncorporado,  // a built-in model's name
+    NombreRepetido,     // an earlier line of the file has it
     TipoDesconocido,
-    Campos,               // not the number of fields of a model line, or an unknown line
-    ValorIlegible,        // not a number, or more decimals than its step
-    ValorImposible,       // a number outside its range (0 questions, negative minutes...)
-    Demasiados,           // past MaxModelosPropios
-    LineaSinTerminar,     // the last line lacks its CR LF
+    Campos,         // not the number of fields of a model line, or an unknown line
+    ValorIlegible,  // not a number, or more decimals than its step
+    ValorImposible, // a number outside its range (0 questions, negative minutes...)
+    Demasiados,     // past MaxModelosPropios
 };
 
 // Why a model cannot be kept, or nothing. Names are trimmed by the caller.
 std::optional<MotivoModelo> ComprobarModelo(const ModeloExamen &m);
 
 struct ModeloRechazado {
-    int linea = 0;   // 1-based line of the file
+    int linea = 0; // 1-based line of the file
     MotivoModelo motivo = MotivoModelo::Campos;
 };
 
 struct LecturaModelos {
     EstadoArchivoExamen estado = EstadoArchivoExamen::Falta;
-    int error = 0;                       // when Ilegible
+    int error = 0; // when Ilegible
     DanoArchivo dano = DanoArchivo::Ninguno;
     int lineaDanada = 0;                 // when Danado
     std::vector<ModeloExamen> propios;   // in file order
@@ -97,11 +96,11 @@ std::vector<ModeloExamen> ListaModelos(const LecturaModelos &l);
 ModeloExamen ModeloDelExamen(const LecturaModelos &l);
 
 struct FalloModelos {
-    int error = 0;                        // the disk failed: the old file is as it was
-    std::optional<MotivoModelo> motivo;   // the model was refused
-    DanoArchivo dano = DanoArchivo::Ninguno;   // the file is not one to rewrite
+    int error = 0;                           // the disk failed: the old file is as it was
+    std::optional<MotivoModelo> motivo;      // the model was refused
+    DanoArchivo dano = DanoArchivo::Ninguno; // the file is not one to rewrite
     int linea = 0;
-    bool noExiste = false;                // no own model of that name to delete
+    bool noExiste = false; // no own model of that name to delete
 };
 
 // Saves the teacher's own model, replacing one of the same name (without regard to case).

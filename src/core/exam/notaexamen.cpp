@@ -145,8 +145,8 @@ QString TextoNoApto()
 
 bool EsCalificacion(const QString &texto)
 {
-    for (const QString *p : {&kInsuficiente, &kSuficiente, &kBien, &kNotable, &kSobresaliente, &kMatricula, &kApto,
-                             &kNoApto})
+    for (const QString *p :
+         {&kInsuficiente, &kSuficiente, &kBien, &kNotable, &kSobresaliente, &kMatricula, &kApto, &kNoApto})
         if (*p == texto)
             return true;
     return false;

@@ -21,15 +21,15 @@ EstadoPregunta EstadoDe(const RegPregExamen &r);
 std::vector<EstadoPregunta> EstadosDe(const std::vector<RegPregExamen> &examen);
 
 struct PreguntaPuntuada {
-    int numero = 0;        // in the exam (1..N), or among the reserves (1..R) when `reserva`
+    int numero = 0; // in the exam (1..N), or among the reserves (1..R) when `reserva`
     bool reserva = false;
     EstadoPregunta estado = EstadoPregunta::Blanco;
     friend bool operator==(const PreguntaPuntuada &, const PreguntaPuntuada &) = default;
 };
 
 struct Anulacion {
-    std::vector<PreguntaPuntuada> puntuadas;   // the questions that count, in the exam's order
-    std::vector<int> anuladas;                 // exam numbers, increasing, each once
+    std::vector<PreguntaPuntuada> puntuadas; // the questions that count, in the exam's order
+    std::vector<int> anuladas;               // exam numbers, increasing, each once
     int reservasUsadas = 0;
 };
 
@@ -47,12 +47,12 @@ struct CuentasExamen {
 CuentasExamen Contar(const std::vector<PreguntaPuntuada> &puntuadas);
 
 struct NotaExamen {
-    long long puntos = 0;      // hundredths cut toward zero, negative when more is taken off than earned
-    long long maximo = 0;      // hundredths: every counted question right
+    long long puntos = 0; // hundredths cut toward zero, negative when more is taken off than earned
+    long long maximo = 0; // hundredths: every counted question right
     // The mark on 10, in hundredths (0..1000): points / maximum x 10, cut (never rounded up)
     // to the hundredth, 0 for a negative total. Only on the 0-10 scale with questions to mark.
     std::optional<int> nota;
-    QString calificacion;      // "Notable", "Apto"...; empty without a scale or questions
+    QString calificacion; // "Notable", "Apto"...; empty without a scale or questions
     friend bool operator==(const NotaExamen &, const NotaExamen &) = default;
 };
 

@@ -75,7 +75,7 @@ QString TextoFecha(const QDate &d, const QTime &t, bool hora)
 
 // The lines of a register that reads, with where each row stands in its bytes.
 struct Tramo {
-    qsizetype desde = 0, hasta = 0;   // the row's bytes, without CR LF
+    qsizetype desde = 0, hasta = 0; // the row's bytes, without CR LF
 };
 
 LecturaRegistro Danado(DanoArchivo dano, int linea)
@@ -132,20 +132,9 @@ LecturaRegistro LeerBytes(const QString &carpeta, QByteArray *datos)
     const QString ruta = Ruta(carpeta, &existe);
     if (!existe)
         return l;
-    QFile f(ruta);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (const int e = LeerAcotado(ruta, MaxTamanoRegistro, datos)) {
         l.estado = EstadoArchivoExamen::Ilegible;
-        l.error = NumeroErrorDesdeArchivo(f, errno);
-        return l;
-    }
-    // One byte past the bound is enough to know a register is too large.
-    errno = 0;
-    *datos = f.read(MaxTamanoRegistro + 1);
-    if (f.error() != QFileDevice::NoError) {
-        l.estado = EstadoArchivoExamen::Ilegible;
-        l.error = NumeroErrorDesdeArchivo(f, errno);
-        datos->clear();
+        l.error = e;
         return l;
     }
     l.estado = EstadoArchivoExamen::Bien;
@@ -184,8 +173,8 @@ QByteArray CeldaCsv(const QString &texto, bool contraFormulas)
     QString t = texto;
     if (contraFormulas && !t.isEmpty()) {
         const QChar c = t.at(0);
-        if (c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@') ||
-            c == QLatin1Char('\t') || c == QLatin1Char('\r'))
+        if (c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') ||
+            c == QLatin1Char('@') || c == QLatin1Char('\t') || c == QLatin1Char('\r'))
             t.prepend(QLatin1Char('\''));
     }
     QByteArray b = t.toUtf8();
@@ -215,9 +204,10 @@ FilaRegistro FilaDelExamen(const QDateTime &momento, const QString &alumno, cons
     // The file keeps whole seconds; the row should read back as it was made.
     const QTime t = momento.time();
     f.hora = QTime(t.hour(), t.minute(), t.second());
-    f.alumno = alumno.trimmed();
+    // The exam is recorded whatever was typed: a name past the bound is cut, not refused.
+    f.alumno = alumno.trimmed().left(MaxLargoAlumno);
     f.modelo = modelo.nombre;
-    f.tests = config.Tests;
+    f.tests = config.Tests.mid(0, MaxTestExamen);
     const CuentasExamen c = Contar(anulacion.puntuadas);
     f.preguntas = c.preguntas;
     f.aciertos = c.aciertos;
@@ -234,7 +224,8 @@ FilaRegistro FilaDelExamen(const QDateTime &momento, const QString &alumno, cons
 
 bool FilaValida(const FilaRegistro &f)
 {
-    if (!f.fecha.isValid() || f.fecha.year() < 1 || f.fecha.year() > 9999 || !f.hora.isValid() || f.hora.msec() != 0)
+    if (!f.fecha.isValid() || f.fecha.year() < 1 || f.fecha.year() > 9999 || !f.hora.isValid() ||
+        f.hora.msec() != 0)
         return false;
     if (!TextoValido(f.alumno, 0, MaxLargoAlumno) || !TextoValido(f.modelo, 1, MaxLargoNombreModelo) ||
         TieneControles(f.modelo))
@@ -432,8 +423,8 @@ std::optional<FalloRegistro> RegistroExamenes::Anadir(const FilaRegistro &f)
     }
 
     QFile archivo(ruta);
-    if (const int e = AbrirParaCambiar(archivo, QIODevice::ReadWrite | QIODevice::Append | QIODevice::ExistingOnly |
-                                                    QIODevice::Unbuffered))
+    if (const int e = AbrirParaCambiar(archivo, QIODevice::ReadWrite | QIODevice::Append |
+                                                    QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return fallo(e);
     struct stat st {};
     if (::fstat(archivo.handle(), &st) != 0)

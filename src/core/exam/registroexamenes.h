@@ -6,9 +6,9 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
-#include <QTime>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <optional>
 #include <vector>
 
@@ -22,24 +22,24 @@ constexpr int MaxLargoAlumno = 100;
 constexpr int MaxLargoNombreTest = 255;
 
 struct FilaRegistro {
-    QDate fecha;                // local date and time (to the second) of the end of the exam
+    QDate fecha; // local date and time (to the second) of the end of the exam
     QTime hora;
-    QString alumno;             // may be empty
+    QString alumno; // may be empty
     QString modelo;
     QStringList tests;
-    int preguntas = 0;          // the questions that counted: right + wrong + blank
+    int preguntas = 0; // the questions that counted: right + wrong + blank
     int aciertos = 0, fallos = 0, blancos = 0;
-    long long puntos = 0;       // hundredths, may be negative
-    std::optional<int> nota;    // hundredths of the mark on 10, when the scale gives one
-    QString calificacion;       // "Notable", "Apto"...; may be empty
-    int segundos = 0;           // time used
-    std::vector<int> anuladas;  // annulled exam numbers, increasing
+    long long puntos = 0;      // hundredths, may be negative
+    std::optional<int> nota;   // hundredths of the mark on 10, when the scale gives one
+    QString calificacion;      // "Notable", "Apto"...; may be empty
+    int segundos = 0;          // time used
+    std::vector<int> anuladas; // annulled exam numbers, increasing
 
     friend bool operator==(const FilaRegistro &, const FilaRegistro &) = default;
 };
 
 // The row of a finished exam: its Tests from `config`, the figures from what counts after
-// `anulacion`, the mark by `modelo`.
+// `anulacion`, the mark by `modelo`; the name trimmed and cut to MaxLargoAlumno.
 FilaRegistro FilaDelExamen(const QDateTime &momento, const QString &alumno, const ModeloExamen &modelo,
                            const ConfigExamen &config, const Anulacion &anulacion, int segundos);
 
@@ -54,21 +54,21 @@ std::optional<FilaRegistro> InterpretarLineaRegistro(QByteArrayView linea);
 
 struct LecturaRegistro {
     EstadoArchivoExamen estado = EstadoArchivoExamen::Falta;
-    int error = 0;                     // when Ilegible
+    int error = 0; // when Ilegible
     DanoArchivo dano = DanoArchivo::Ninguno;
-    int lineaDanada = 0;               // 1-based, when Danado
-    std::vector<FilaRegistro> filas;   // in file order; empty unless Bien
+    int lineaDanada = 0;             // 1-based, when Danado
+    std::vector<FilaRegistro> filas; // in file order; empty unless Bien
 };
 
 LecturaRegistro InterpretarRegistro(QByteArrayView datos);
 LecturaRegistro LeerRegistro(const QString &carpeta);
 
 struct FalloRegistro {
-    int error = 0;                            // the disk failed: the file is as it was
-    DanoArchivo dano = DanoArchivo::Ninguno;  // the register is damaged: nothing written
-    int linea = 0;                            // the damaged line when known, else 0
-    bool filaNoValida = false;                // the row would not read back: nothing written
-    bool fueraDeRango = false;                // no row of that index
+    int error = 0;                           // the disk failed: the file is as it was
+    DanoArchivo dano = DanoArchivo::Ninguno; // the register is damaged: nothing written
+    int linea = 0;                           // the damaged line when known, else 0
+    bool filaNoValida = false;               // the row would not read back: nothing written
+    bool fueraDeRango = false;               // no row of that index
 };
 
 // The register of one data folder, for a caller that appends to it more than once (the
@@ -90,7 +90,7 @@ public:
 
     struct Huella {
         quint64 dispositivo = 0, inodo = 0;
-        qint64 tamano = 0, cambio = 0, estado = 0;   // size, mtime and ctime (ns)
+        qint64 tamano = 0, cambio = 0, estado = 0; // size, mtime and ctime (ns)
         friend bool operator==(const Huella &, const Huella &) = default;
     };
 
@@ -101,7 +101,8 @@ private:
 
 // One-off forms of the two writes: the register is read whole every time.
 std::optional<FalloRegistro> AnadirAlRegistro(const QString &carpeta, const FilaRegistro &f);
-std::optional<FalloRegistro> ReemplazarFilaRegistro(const QString &carpeta, int indice, const FilaRegistro &f);
+std::optional<FalloRegistro> ReemplazarFilaRegistro(const QString &carpeta, int indice,
+                                                    const FilaRegistro &f);
 
 // The rows for a spreadsheet: UTF-8 with a byte-order mark, ';' between fields, CR LF, a
 // heading row, decimal commas, fields quoted as RFC 4180 when they must be, and a text that

@@ -86,7 +86,7 @@ void TstFrmPr::arranque_menusYBarra()
                                               "MenImpExa - menAjuImp - mens"));
     QCOMPARE(forma("MenEdn"), QStringLiteral("MenEdnDes - MenEdnCia MenEdnCor MenEdnPar MenEdnEar - MenEdnStd - "
                                             "MenBusTex MenRepBus MenRee - MenSalPre MenSupPreEnEdi MenIns"));
-    QCOMPARE(forma("menexamenes"), QStringLiteral("menexa MenOpcExa - MenHisExa - MenUsuSup"));
+    QCOMPARE(forma("menexamenes"), QStringLiteral("menexa MenOpcExa - MenHisExa MenAnuPre MenRegExa - MenUsuSup"));
     QCOMPARE(forma("MenHerram"), QStringLiteral("MenAge - mencalend MenCalIni - MenExpDoc MenExpPre MenExpSolPR "
                                                "MenExpExa MenExpMoodle MenImpMoodle - MenAbrDoc MenSelDoc - MenCopTot MenCopPar MenCarBac - "
                                                "MenRes - MenConv"));

@@ -31,6 +31,7 @@ inline constexpr int ImportarMoodle = 960;
 inline constexpr int ExportarMoodle = 961;
 inline constexpr int PanelEstudio = 962;
 inline constexpr int Teclas = 963;
+inline constexpr int ModelosExamen = 964;
 inline constexpr int BuscarEsquema = 978;
 } // namespace Tema
 
@@ -67,5 +68,6 @@ inline constexpr TemaDeVentana kTemasDeVentanas[] = {
     {Tema::ExportarMoodle, "exportar a Moodle (menú Herramientas)"},
     {Tema::PanelEstudio, "panel de estudio de FrmPr"},
     {Tema::Teclas, "teclas del programa y Atajos de teclado habituales (menú Opciones)"},
+    {Tema::ModelosExamen, "modelos de examen, FrmAnular y FrmRegExa (menú Examen)"},
     {Tema::BuscarEsquema, "FrmBusEsq"},
 };

@@ -39,7 +39,8 @@ const char kLetras[] = {'A', 'B', 'C', 'D'};
 }  // namespace
 
 void FrmExa::Ejecutar(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, const RelojMonotono &reloj,
-                      const Apariencia &letra, QWidget *padre, const std::function<void(int)> &ayuda)
+                      const Apariencia &letra, QWidget *padre, const std::function<void(int)> &ayuda,
+                      RegistroExamenes *registro)
 {
     const ModeloExamen modelo = ModeloDelExamen(LeerModelos(v.CarpetaDatos));
     QString alumno;
@@ -91,6 +92,7 @@ void FrmExa::Ejecutar(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, c
     FrmExa ventana(v, dialogos, reloj, p, letra, padre);
     ventana.modelo_ = modelo;
     ventana.alumno_ = alumno;
+    ventana.registroExamenes_ = registro;
     if (ayuda)
         connect(&ventana, &FrmExa::PedirAyuda, &ventana, ayuda);
     ventana.setWindowState(Qt::WindowMaximized);
@@ -398,7 +400,7 @@ void FrmExa::CorregirExamen()
         u.segundos = cuenta_->SegundosExamen();
         const Puntuacion p = PuntuarExamen(u);
         const FilaRegistro fila = FilaDelExamen(u.momento, u.alumno, u.modelo, u.config, p.anulacion, u.segundos);
-        if (const auto fallo = AnadirAlRegistro(v_.CarpetaDatos, fila))
+        if (const auto fallo = registroExamenes_ ? registroExamenes_->Anadir(fila) : AnadirAlRegistro(v_.CarpetaDatos, fila))
             dialogos_.Mensaje(this, CargarTexto(TextoExamenNoAnotado).arg(MotivoRegistro(*fallo, v_.CarpetaDatos)),
                               Dialogos::Icono::Exclamacion);
         else

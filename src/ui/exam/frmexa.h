@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class RegistroExamenes;
 class TextoLimitado;
 struct Variables;
 
@@ -27,8 +28,10 @@ class FrmExa : public QDialog {
     Q_OBJECT
 public:
     // Prepares the exam (telling the user why when it cannot start) and runs it modally.
+    // `registro`: the session's register of exams, which appends without reading it again.
     static void Ejecutar(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, const RelojMonotono &reloj,
-                         const Apariencia &letra, QWidget *padre, const std::function<void(int)> &ayuda = {});
+                         const Apariencia &letra, QWidget *padre, const std::function<void(int)> &ayuda = {},
+                         RegistroExamenes *registro = nullptr);
 
     FrmExa(Variables &v, Dialogos &dialogos, const RelojMonotono &reloj, const Preparacion &p,
            const Apariencia &letra, QWidget *padre);
@@ -79,6 +82,7 @@ private:
     int reservas_ = 0;
     ModeloExamen modelo_;
     QString alumno_;
+    RegistroExamenes *registroExamenes_ = nullptr;
     bool anotado_ = false;        // scored, noted in the register and the result written
     std::unique_ptr<CuentaAtras> cuenta_;
     int actual_ = 1;

@@ -14,13 +14,14 @@
 
 OrdenesExamen::OrdenesExamen(Variables &v, Dialogos &dialogos, FuenteAleatoria &azar, QSettings &almacen,
                              QWidget *ventana, Enlaces enlaces)
-    : v_(v), dialogos_(dialogos), azar_(azar), almacen_(almacen), ventana_(ventana), enlaces_(std::move(enlaces))
+    : v_(v), dialogos_(dialogos), azar_(azar), almacen_(almacen), ventana_(ventana), enlaces_(std::move(enlaces)),
+      registro_(v.CarpetaDatos)
 {
 }
 
 void OrdenesExamen::Menexa()
 {
-    FrmExa::Ejecutar(v_, dialogos_, azar_, *reloj_, enlaces_.apariencia(), ventana_, enlaces_.ayuda);
+    FrmExa::Ejecutar(v_, dialogos_, azar_, *reloj_, enlaces_.apariencia(), ventana_, enlaces_.ayuda, &registro_);
     ventana_->activateWindow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "configuracion.h"
 #include "examen.h"
+#include "registroexamenes.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -51,5 +52,7 @@ private:
     QPointer<QWidget> ventana_;
     Enlaces enlaces_;
     RelojSistema relojSistema_;
+    // Kept for the session: after its first check, an exam's row costs one write and one sync.
+    RegistroExamenes registro_;
     const RelojMonotono *reloj_ = &relojSistema_;
 };

@@ -1,11 +1,14 @@
-// The register of exams at 10,000 rows: reading it whole (target under 100 ms), and
+// The register of exams at 10,000 rows: reading it whole and opening it in its window, shown
+// (target under 100 ms), and
 // appending one row in a session that has read it, beside its floor. Each repetition starts from the same
 // file. Floor of the append: open(O_APPEND) of the register, one write of the row's bytes and one fdatasync —
 // the least an append must do to be on the disk when it is reported done.
+#include "dialogos.h"
+#include "frmregistro.h"
 #include "mediana.h"
 #include "registroexamenes.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,7 +55,9 @@ bool Escribir(const QString &ruta, const QByteArray &bytes)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir tmp;
     if (!tmp.isValid()) {
         std::fprintf(stderr, "no se pudo crear la carpeta temporal\n");
@@ -71,6 +76,15 @@ int main(int argc, char *argv[])
         const LecturaRegistro l = LeerRegistro(tmp.path());
         return l.estado == EstadoArchivoExamen::Bien && l.filas.size() == size_t(kFilas);
     });
+    // The window as the teacher opens it: the file read, the table made and painted.
+    DialogosQt dialogos;
+    const double abrir = MedianaMs(kRepeticiones, restaurar, [&] {
+        const LecturaRegistro l = LeerRegistro(tmp.path());
+        FrmRegistro ventana(dialogos, l.filas, 10, nullptr);
+        ventana.show();
+        QApplication::processEvents();
+        return ventana.Mostradas().size() == size_t(kFilas);
+    });
     // The program keeps one register for its session: its first append reads the file whole,
     // later ones only write. Both are timed; the second is the one the target is for.
     const double primera =
@@ -87,7 +101,7 @@ int main(int argc, char *argv[])
             ::write(fd, linea.constData(), size_t(linea.size())) == linea.size() && ::fdatasync(fd) == 0;
         return ::close(fd) == 0 && bien;
     });
-    if (leer < 0 || primera < 0 || anadir < 0 || suelo < 0) {
+    if (abrir < 0 || leer < 0 || primera < 0 || anadir < 0 || suelo < 0) {
         std::fprintf(stderr, "falló una operación de la medida\n");
         return 1;
     }
@@ -95,6 +109,7 @@ int main(int argc, char *argv[])
     std::printf("Registro de %d exámenes (%lld bytes), mediana de %d repeticiones\n", kFilas,
                 static_cast<long long>(registro.size()), kRepeticiones);
     std::printf("leerlo entero: %.3f ms (objetivo: menos de 100 ms)\n", leer);
+    std::printf("abrirlo en su ventana: %.3f ms (objetivo: menos de 100 ms)\n", abrir);
     std::printf("añadir la primera fila de la sesión (lee el registro entero antes): %.3f ms\n", primera);
     std::printf("añadir otra fila de %lld bytes: %.3f ms\n", static_cast<long long>(linea.size()), anadir);
     std::printf(
@@ -102,6 +117,7 @@ int main(int argc, char *argv[])
         suelo, anadir / suelo);
     // The reading has a budget, not a floor: the budget stands in the floor's column.
     FilaTabla("Leer el registro de 10.000 exámenes", leer, 100, 1);
+    FilaTabla("Abrir el registro de 10.000 exámenes en su ventana", abrir, 100, 1);
     FilaTabla("Añadir una fila al registro", anadir, suelo, 2);
     return 0;
 }

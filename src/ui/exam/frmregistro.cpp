@@ -71,8 +71,9 @@ QString Texto(const FilaRegistro &f, int columna)
 QVariant Orden(const FilaRegistro &f, int columna)
 {
     switch (columna) {
+    // A plain number: a table of thousands of exams is sorted by it at every opening.
     case ColFecha:
-    case ColHora: return QDateTime(f.fecha, f.hora);
+    case ColHora: return f.fecha.toJulianDay() * 86400 + f.hora.msecsSinceStartOfDay() / 1000;
     case ColPreguntas: return f.preguntas;
     case ColAciertos: return f.aciertos;
     case ColFallos: return f.fallos;
@@ -224,6 +225,7 @@ FrmRegistro::FrmRegistro(Dialogos &dialogos, std::vector<FilaRegistro> filas, in
 
     tabla_ = new QTableView;
     tabla_->setObjectName(QStringLiteral("TblRegistro"));
+    filtro_->Poner(QString(), desde_->date(), hasta_->date());
     tabla_->setModel(filtro_);
     tabla_->setSortingEnabled(true);
     tabla_->sortByColumn(ColFecha, Qt::DescendingOrder);
@@ -233,6 +235,9 @@ FrmRegistro::FrmRegistro(Dialogos &dialogos, std::vector<FilaRegistro> filas, in
     tabla_->verticalHeader()->hide();
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tabla_->horizontalHeader()->setStretchLastSection(true);
+    // Measured on the first rows only: every row of a long register would take seconds.
+    tabla_->horizontalHeader()->setResizeContentsPrecision(100);
+    tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabla_->resizeColumnsToContents();
     // An exam drawn from many Tests would push every figure out of sight; the whole list is
     // in the column's tooltip.

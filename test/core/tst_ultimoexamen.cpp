@@ -44,12 +44,13 @@ UltimoExamen Ejemplo()
                    {EstadoPregunta::Fallo, QStringLiteral("Uno; dos, 100%")},
                    {EstadoPregunta::Acierto, QString()},
                    {EstadoPregunta::Blanco, QStringLiteral("x")}};
-    u.reservas = {{EstadoPregunta::Fallo, QStringLiteral("R1")}, {EstadoPregunta::Acierto, QStringLiteral("R2")}};
+    u.reservas = {{EstadoPregunta::Fallo, QStringLiteral("R1")},
+                  {EstadoPregunta::Acierto, QStringLiteral("R2")}};
     u.anuladas = {2};
     return u;
 }
 
-}  // namespace
+} // namespace
 
 class TstUltimoExamen : public QObject {
     Q_OBJECT
@@ -123,8 +124,9 @@ void TstUltimoExamen::puntuacion()
     // Oposiciones: 3 right and 2 wrong of 6 take off exactly two thirds: 2,33 of 6, a 3,88.
     u.modelo = ModeloIncorporado(TipoModelo::Oposiciones);
     u.config.PuntosFallo = 0.33;
-    u.preguntas = {{EstadoPregunta::Acierto, {}}, {EstadoPregunta::Acierto, {}}, {EstadoPregunta::Acierto, {}},
-                   {EstadoPregunta::Fallo, {}},   {EstadoPregunta::Fallo, {}},   {EstadoPregunta::Blanco, {}}};
+    u.preguntas = {{EstadoPregunta::Acierto, {}}, {EstadoPregunta::Acierto, {}},
+                   {EstadoPregunta::Acierto, {}}, {EstadoPregunta::Fallo, {}},
+                   {EstadoPregunta::Fallo, {}},   {EstadoPregunta::Blanco, {}}};
     p = PuntuarExamen(u);
     QCOMPARE(p.nota.puntos, 233);
     QCOMPARE(p.lineas.value(6), QStringLiteral("Nº de puntos restados:  0,67"));

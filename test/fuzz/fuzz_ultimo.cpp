@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         Exigir(InterpretarUltimo(ContenidoUltimo(*u)) == u, "lo escrito se vuelve a leer igual");
         const Puntuacion p = PuntuarExamen(*u);
         Exigir(p.lineas.size() == 10, "diez líneas de resultado");
-        Exigir(p.cuentas.preguntas <= int(u->preguntas.size()), "nunca cuentan más preguntas que las del examen");
+        Exigir(p.cuentas.preguntas <= int(u->preguntas.size()),
+               "nunca cuentan más preguntas que las del examen");
         LineasNota(*u, p);
     }
     PonerArchivo(NombreArchivoUltimo(), bytes);

@@ -92,7 +92,7 @@ bool Contestar(FrmExa *e, const QString &carpeta, const QString &plan, QStringLi
     return true;
 }
 
-}  // namespace
+} // namespace
 
 class TstExamenModelo : public QObject {
     Q_OBJECT
@@ -133,8 +133,8 @@ void TstExamenModelo::mirConReservasYAnulacion()
     QCOMPARE(vistos.at(5), QStringLiteral("R1|Reserva 1 de 2"));
     QCOMPARE(vistos.at(6), QStringLiteral("R2|Reserva 2 de 2"));
     // The reserves do not count: A F F A B gives 2 right and 2 wrong, 3 x 2 - 2 = 4 of 15.
-    QCOMPARE(notas, QStringList{CargarTexto(TextoLineaPuntosModelo).arg(QStringLiteral("MIR"), QStringLiteral("4"),
-                                                                        QStringLiteral("15"))});
+    QCOMPARE(notas, QStringList{CargarTexto(TextoLineaPuntosModelo)
+                                    .arg(QStringLiteral("MIR"), QStringLiteral("4"), QStringLiteral("15"))});
     LecturaRegistro reg = LeerRegistro(b.v.CarpetaDatos);
     QCOMPARE(reg.filas.size(), size_t(1));
     QCOMPARE(reg.filas[0].modelo, QStringLiteral("MIR"));
@@ -225,7 +225,8 @@ void TstExamenModelo::anularConClave()
     u.config.Tests = {QStringLiteral("Mini.prg")};
     u.momento = QDateTime(QDate(2026, 12, 1), QTime(9, 15, 3));
     u.segundos = 300;
-    u.preguntas = {{EstadoPregunta::Fallo, QStringLiteral("Uno")}, {EstadoPregunta::Acierto, QStringLiteral("Dos")},
+    u.preguntas = {{EstadoPregunta::Fallo, QStringLiteral("Uno")},
+                   {EstadoPregunta::Acierto, QStringLiteral("Dos")},
                    {EstadoPregunta::Fallo, QStringLiteral("Tres")}};
     u.reservas = {{EstadoPregunta::Acierto, QStringLiteral("Reserva")}};
     const Puntuacion p = PuntuarExamen(u);

@@ -47,7 +47,7 @@ QString Cajas(const FrmOpcExa &o)
         .join(QLatin1Char(' '));
 }
 
-}  // namespace
+} // namespace
 
 class TstModelosVentana : public QObject {
     Q_OBJECT
@@ -150,7 +150,8 @@ void TstModelosVentana::nombresRechazados_data()
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("motivo");
     QTest::newRow("vacío") << QStringLiteral("   ") << CargarTexto(TextoModeloSinNombre);
-    QTest::newRow("del programa") << QStringLiteral("mir") << CargarTexto(TextoModeloNombreDelPrograma).arg(QStringLiteral("mir"));
+    QTest::newRow("del programa") << QStringLiteral("mir")
+                                  << CargarTexto(TextoModeloNombreDelPrograma).arg(QStringLiteral("mir"));
     QTest::newRow("salto de línea") << QStringLiteral("uno\ndos") << CargarTexto(TextoModeloNombreControles);
     QTest::newRow("largo") << QString(MaxLargoNombreModelo + 1, QLatin1Char('x'))
                            << CargarTexto(TextoModeloNombreLargo).arg(MaxLargoNombreModelo);
@@ -179,7 +180,8 @@ void TstModelosVentana::archivoDanado()
     b.dialogos.textos.enqueue(QStringLiteral("Mío"));
     o.Modelo()->GuardarComoModelo();
     QCOMPARE(b.dialogos.Mensajes().size(), 1);
-    QVERIFY2(b.dialogos.Mensajes().first().contains(QStringLiteral("dañado")), qPrintable(b.dialogos.Mensajes().first()));
+    QVERIFY2(b.dialogos.Mensajes().first().contains(QStringLiteral("dañado")),
+             qPrintable(b.dialogos.Mensajes().first()));
     // The configuration is kept all the same, the teacher told the model was not.
     o.Lista()->item(0)->setSelected(true);
     o.findChild<QPushButton *>(QStringLiteral("CmdAce"))->click();

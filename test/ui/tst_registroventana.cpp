@@ -82,7 +82,7 @@ QStringList Columna(const QTableView *t, int c)
     return l;
 }
 
-}  // namespace
+} // namespace
 
 class TstRegistroVentana : public QObject {
     Q_OBJECT
@@ -104,7 +104,10 @@ void TstRegistroVentana::filtrosYOrden()
             return 0;
         QTableView *t = r->Tabla();
         // Newest first; every row, the one without a name too.
-        [&] { QCOMPARE(Columna(t, 0), (QStringList{u"01/12/2026"_s, u"01/12/2026"_s, u"20/11/2026"_s, u"03/11/2026"_s})); }();
+        [&] {
+            QCOMPARE(Columna(t, 0),
+                     (QStringList{u"01/12/2026"_s, u"01/12/2026"_s, u"20/11/2026"_s, u"03/11/2026"_s}));
+        }();
         [&] { QCOMPARE(r->Cuenta(), QStringLiteral("Exámenes mostrados: 4 de 4")); }();
         // Points sort as numbers, negative ones below zero.
         t->sortByColumn(9, Qt::AscendingOrder);

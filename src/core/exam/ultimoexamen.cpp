@@ -1,12 +1,12 @@
 #include "ultimoexamen.h"
 
+#include "archivos.h"
 #include "camposexamen.h"
 #include "catalogo.h"
 #include "errores.h"
 #include "guardado.h"
-#include "rutas.h"
-#include "archivos.h"
 #include "regpregunta.h"
+#include "rutas.h"
 
 #include <QFile>
 
@@ -99,7 +99,8 @@ Puntuacion PuntuarExamen(const UltimoExamen &u)
     p.anulacion = Anular(estados(u.preguntas), estados(u.reservas), u.anuladas);
     p.cuentas = Contar(p.anulacion.puntuadas);
     p.nota = Puntuar(p.cuentas, u.config, u.modelo);
-    Correccion c = CorregirCuentas(p.cuentas.aciertos, p.cuentas.fallos, p.cuentas.blancos, u.config, u.segundos);
+    Correccion c =
+        CorregirCuentas(p.cuentas.aciertos, p.cuentas.fallos, p.cuentas.blancos, u.config, u.segundos);
     if (u.modelo.regla == ReglaPuntos::Oposiciones && u.config.RestarPuntos != 0) {
         // The exact third the model takes off, not the box's rounded 0,33.
         c.restados = c.obtenidos - double(p.nota.puntos) / 100;
@@ -119,12 +120,15 @@ QStringList LineasNota(const UltimoExamen &u, const Puntuacion &p)
     else if (!p.nota.calificacion.isEmpty())
         l << CargarTexto(TextoLineaCalificacion).arg(p.nota.calificacion);
     if (u.modelo.tipo != TipoModelo::Libre)
-        l << CargarTexto(TextoLineaPuntosModelo).arg(u.modelo.nombre, Centesimas(p.nota.puntos), Centesimas(p.nota.maximo));
+        l << CargarTexto(TextoLineaPuntosModelo)
+                 .arg(u.modelo.nombre, Centesimas(p.nota.puntos), Centesimas(p.nota.maximo));
     if (!p.anulacion.anuladas.empty()) {
         QStringList n;
         for (const int k : p.anulacion.anuladas)
             n << QString::number(k);
-        l << CargarTexto(TextoLineaAnuladas).arg(n.join(QStringLiteral(", "))).arg(p.anulacion.reservasUsadas);
+        l << CargarTexto(TextoLineaAnuladas)
+                 .arg(n.join(QStringLiteral(", ")))
+                 .arg(p.anulacion.reservasUsadas);
     }
     return l;
 }
@@ -133,21 +137,21 @@ QByteArray ContenidoUltimo(const UltimoExamen &u)
 {
     QByteArray b = QByteArray(kCabecera) + "\r\n";
     b += LineaModelo(u.modelo, true) + "\r\n";
-    b += "X;" + u.momento.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + ';' + EscaparCampo(u.alumno) +
-         ';' + QByteArray::number(u.segundos) + ';' + Lista(u.anuladas) + "\r\n";
+    b += "X;" + u.momento.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + ';' +
+         EscaparCampo(u.alumno) + ';' + QByteArray::number(u.segundos) + ';' + Lista(u.anuladas) + "\r\n";
     QByteArray tests;
     for (const QString &t : u.config.Tests)
         tests += (tests.isEmpty() ? "" : ",") + EscaparCampo(t);
     b += "C;" + QByteArray::number(u.config.NumPreguntas) + ';' + QByteArray::number(u.config.Minutos) + ';' +
          TextoCentesimas(std::llround(u.config.PuntosAcierto * 100)) + ';' +
-         TextoCentesimas(std::llround(u.config.PuntosFallo * 100)) + ';' + QByteArray::number(u.config.RestarPuntos) +
-         ';' + tests + "\r\n";
+         TextoCentesimas(std::llround(u.config.PuntosFallo * 100)) + ';' +
+         QByteArray::number(u.config.RestarPuntos) + ';' + tests + "\r\n";
     for (const PreguntaDelExamen &p : u.preguntas)
         b += QByteArray("P;") + LetraEstado(p.estado) + ';' + EscaparCampo(p.resumen) + "\r\n";
     for (const PreguntaDelExamen &p : u.reservas)
         b += QByteArray("R;") + LetraEstado(p.estado) + ';' + EscaparCampo(p.resumen) + "\r\n";
     if (u.fila)
-        b += "F;" + LineaRegistro(*u.fila);   // it brings its own CR LF
+        b += "F;" + LineaRegistro(*u.fila); // it brings its own CR LF
     return b;
 }
 
@@ -164,7 +168,8 @@ std::optional<UltimoExamen> InterpretarUltimo(QByteArrayView datos)
     if (lineas.size() < 4 || lineas[0] != kCabecera)
         return std::nullopt;
     UltimoExamen u;
-    const LecturaModelos m = InterpretarModelos(QByteArray(kCabeceraModelos) + lineas[1].toByteArray() + "\r\n");
+    const LecturaModelos m =
+        InterpretarModelos(QByteArray(kCabeceraModelos) + lineas[1].toByteArray() + "\r\n");
     if (!m.elegido || !m.rechazados.empty())
         return std::nullopt;
     u.modelo = *m.elegido;
@@ -175,8 +180,8 @@ std::optional<UltimoExamen> InterpretarUltimo(QByteArrayView datos)
     u.momento = QDateTime::fromString(QString::fromLatin1(x[1]), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     const std::optional<QString> alumno = DesescaparCampo(x[2]);
     const std::optional<long long> segundos = LeerEnteroCampo(x[3]);
-    if (!u.momento.isValid() || !alumno || alumno->size() > MaxLargoAlumno || TieneControles(*alumno) || !segundos ||
-        *segundos < 0 || *segundos > 300 * 60)
+    if (!u.momento.isValid() || !alumno || alumno->size() > MaxLargoAlumno || TieneControles(*alumno) ||
+        !segundos || *segundos < 0 || *segundos > 300 * 60)
         return std::nullopt;
     u.alumno = *alumno;
     u.segundos = int(*segundos);
@@ -189,9 +194,9 @@ std::optional<UltimoExamen> InterpretarUltimo(QByteArrayView datos)
     const std::optional<long long> acierto = LeerCentesimas(c[3], 1);
     const std::optional<long long> fallo = LeerCentesimas(c[4], 2);
     const std::optional<long long> restar = LeerEnteroCampo(c[5]);
-    if (!preguntas || *preguntas < 1 || *preguntas > kMaxPreguntas || !minutos || *minutos < 1 || *minutos > 300 ||
-        !acierto || *acierto < 10 || *acierto > 1000 || !fallo || *fallo < 1 || *fallo > 1000 || !restar ||
-        (*restar != 0 && *restar != 1))
+    if (!preguntas || *preguntas < 1 || *preguntas > kMaxPreguntas || !minutos || *minutos < 1 ||
+        *minutos > 300 || !acierto || *acierto < 10 || *acierto > 1000 || !fallo || *fallo < 1 ||
+        *fallo > 1000 || !restar || (*restar != 0 && *restar != 1))
         return std::nullopt;
     u.config.NumPreguntas = int(*preguntas);
     u.config.Minutos = int(*minutos);
@@ -201,8 +206,8 @@ std::optional<UltimoExamen> InterpretarUltimo(QByteArrayView datos)
     if (!c[6].isEmpty()) {
         for (const QByteArrayView t : PartirCampos(c[6], ',')) {
             const std::optional<QString> nombre = DesescaparCampo(t);
-            if (!nombre || nombre->isEmpty() || nombre->size() > MaxLargoNombreTest || TieneControles(*nombre) ||
-                u.config.Tests.size() >= MaxTestExamen)
+            if (!nombre || nombre->isEmpty() || nombre->size() > MaxLargoNombreTest ||
+                TieneControles(*nombre) || u.config.Tests.size() >= MaxTestExamen)
                 return std::nullopt;
             u.config.Tests << *nombre;
         }

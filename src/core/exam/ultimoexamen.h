@@ -21,20 +21,20 @@ constexpr int MaxLargoResumenPregunta = 120;
 
 struct PreguntaDelExamen {
     EstadoPregunta estado = EstadoPregunta::Blanco;
-    QString resumen;   // the question's first words, for choosing it again
+    QString resumen; // the question's first words, for choosing it again
     friend bool operator==(const PreguntaDelExamen &, const PreguntaDelExamen &) = default;
 };
 
 struct UltimoExamen {
     ModeloExamen modelo;
-    ConfigExamen config;                     // the boxes and Tests it was taken with
-    QDateTime momento;                       // when it ended, to the second
+    ConfigExamen config; // the boxes and Tests it was taken with
+    QDateTime momento;   // when it ended, to the second
     QString alumno;
     int segundos = 0;
-    std::vector<PreguntaDelExamen> preguntas;   // the exam's, in order
-    std::vector<PreguntaDelExamen> reservas;    // then the reserves'
-    std::vector<int> anuladas;               // increasing
-    std::optional<FilaRegistro> fila;        // the register row it made, when it made one
+    std::vector<PreguntaDelExamen> preguntas; // the exam's, in order
+    std::vector<PreguntaDelExamen> reservas;  // then the reserves'
+    std::vector<int> anuladas;                // increasing
+    std::optional<FilaRegistro> fila;         // the register row it made, when it made one
     friend bool operator==(const UltimoExamen &, const UltimoExamen &) = default;
 };
 
@@ -43,7 +43,7 @@ struct Puntuacion {
     Anulacion anulacion;
     CuentasExamen cuentas;
     NotaExamen nota;
-    QStringList lineas;   // as "Ccomp.dl2" keeps them
+    QStringList lineas; // as "Ccomp.dl2" keeps them
 };
 
 // The states and first words of the drawn records: the first `preguntas` are the exam.

@@ -22,8 +22,9 @@ void FrmAnular::Mostrar(Dialogos &dialogos, const QString &carpeta, QWidget *pad
 {
     std::optional<UltimoExamen> u = LeerUltimo(carpeta);
     if (!u) {
-        dialogos.Mensaje(padre, CargarTexto(TextoNadaQueAnular)
-                                    .arg(QDir::toNativeSeparators(QDir(carpeta).filePath(NombreArchivoUltimo()))));
+        dialogos.Mensaje(padre,
+                         CargarTexto(TextoNadaQueAnular)
+                             .arg(QDir::toNativeSeparators(QDir(carpeta).filePath(NombreArchivoUltimo()))));
         return;
     }
     FrmAnular dlg(dialogos, carpeta, std::move(*u), padre);
@@ -45,14 +46,12 @@ FrmAnular::FrmAnular(Dialogos &dialogos, const QString &carpeta, UltimoExamen ul
     const QStringList estados = CargarTexto(TextoEstadosPregunta).split(QLatin1Char(';'));
     for (size_t i = 0; i < ultimo_.preguntas.size(); ++i) {
         const PreguntaDelExamen &p = ultimo_.preguntas[i];
-        auto *item = new QListWidgetItem(QStringLiteral("%1. [%2] %3")
-                                             .arg(i + 1)
-                                             .arg(estados.value(int(p.estado)))
-                                             .arg(p.resumen),
-                                         lista_);
+        auto *item = new QListWidgetItem(
+            QStringLiteral("%1. [%2] %3").arg(i + 1).arg(estados.value(int(p.estado))).arg(p.resumen),
+            lista_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        const bool anulada = std::find(ultimo_.anuladas.begin(), ultimo_.anuladas.end(), int(i + 1)) !=
-                             ultimo_.anuladas.end();
+        const bool anulada =
+            std::find(ultimo_.anuladas.begin(), ultimo_.anuladas.end(), int(i + 1)) != ultimo_.anuladas.end();
         item->setCheckState(anulada ? Qt::Checked : Qt::Unchecked);
     }
     lista_->setCurrentRow(0);
@@ -127,8 +126,9 @@ void FrmAnular::Aceptar()
         }
     }
     if (const int e = GuardarResultadoYUltimo(carpeta_, p.lineas, u)) {
-        dialogos_.Mensaje(this, DescripcionError(e) + QLatin1Char('\r') + CargarTexto(94) + QStringLiteral("  Ccomp.dl2"),
-                          Dialogos::Icono::Exclamacion);
+        dialogos_.Mensaje(
+            this, DescripcionError(e) + QLatin1Char('\r') + CargarTexto(94) + QStringLiteral("  Ccomp.dl2"),
+            Dialogos::Icono::Exclamacion);
         return;
     }
     ultimo_ = u;

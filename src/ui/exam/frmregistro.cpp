@@ -26,8 +26,23 @@
 
 namespace {
 
-enum Columna { ColFecha, ColHora, ColAlumno, ColModelo, ColTests, ColPreguntas, ColAciertos, ColFallos, ColBlancos,
-               ColPuntos, ColNota, ColCalificacion, ColTiempo, ColAnuladas, NumColumnas };
+enum Columna {
+    ColFecha,
+    ColHora,
+    ColAlumno,
+    ColModelo,
+    ColTests,
+    ColPreguntas,
+    ColAciertos,
+    ColFallos,
+    ColBlancos,
+    ColPuntos,
+    ColNota,
+    ColCalificacion,
+    ColTiempo,
+    ColAnuladas,
+    NumColumnas
+};
 
 QString Centesimas(long long c)
 {
@@ -50,21 +65,36 @@ QString Numeros(const std::vector<int> &l)
 QString Texto(const FilaRegistro &f, int columna)
 {
     switch (columna) {
-    case ColFecha: return f.fecha.toString(QStringLiteral("dd/MM/yyyy"));
-    case ColHora: return f.hora.toString(QStringLiteral("HH:mm"));
-    case ColAlumno: return f.alumno;
-    case ColModelo: return f.modelo;
-    case ColTests: return f.tests.join(QStringLiteral(", "));
-    case ColPreguntas: return QString::number(f.preguntas);
-    case ColAciertos: return QString::number(f.aciertos);
-    case ColFallos: return QString::number(f.fallos);
-    case ColBlancos: return QString::number(f.blancos);
-    case ColPuntos: return Centesimas(f.puntos);
-    case ColNota: return f.nota ? Centesimas(*f.nota) : QString();
-    case ColCalificacion: return f.calificacion;
-    case ColTiempo: return Duracion(f.segundos);
-    case ColAnuladas: return Numeros(f.anuladas);
-    default: return {};
+    case ColFecha:
+        return f.fecha.toString(QStringLiteral("dd/MM/yyyy"));
+    case ColHora:
+        return f.hora.toString(QStringLiteral("HH:mm"));
+    case ColAlumno:
+        return f.alumno;
+    case ColModelo:
+        return f.modelo;
+    case ColTests:
+        return f.tests.join(QStringLiteral(", "));
+    case ColPreguntas:
+        return QString::number(f.preguntas);
+    case ColAciertos:
+        return QString::number(f.aciertos);
+    case ColFallos:
+        return QString::number(f.fallos);
+    case ColBlancos:
+        return QString::number(f.blancos);
+    case ColPuntos:
+        return Centesimas(f.puntos);
+    case ColNota:
+        return f.nota ? Centesimas(*f.nota) : QString();
+    case ColCalificacion:
+        return f.calificacion;
+    case ColTiempo:
+        return Duracion(f.segundos);
+    case ColAnuladas:
+        return Numeros(f.anuladas);
+    default:
+        return {};
     }
 }
 
@@ -73,16 +103,26 @@ QVariant Orden(const FilaRegistro &f, int columna)
     switch (columna) {
     // A plain number: a table of thousands of exams is sorted by it at every opening.
     case ColFecha:
-    case ColHora: return f.fecha.toJulianDay() * 86400 + f.hora.msecsSinceStartOfDay() / 1000;
-    case ColPreguntas: return f.preguntas;
-    case ColAciertos: return f.aciertos;
-    case ColFallos: return f.fallos;
-    case ColBlancos: return f.blancos;
-    case ColPuntos: return f.puntos;
-    case ColNota: return f.nota ? *f.nota : -1;
-    case ColTiempo: return f.segundos;
-    case ColAnuladas: return int(f.anuladas.size());
-    default: return Texto(f, columna).toLower();
+    case ColHora:
+        return f.fecha.toJulianDay() * 86400 + f.hora.msecsSinceStartOfDay() / 1000;
+    case ColPreguntas:
+        return f.preguntas;
+    case ColAciertos:
+        return f.aciertos;
+    case ColFallos:
+        return f.fallos;
+    case ColBlancos:
+        return f.blancos;
+    case ColPuntos:
+        return f.puntos;
+    case ColNota:
+        return f.nota ? *f.nota : -1;
+    case ColTiempo:
+        return f.segundos;
+    case ColAnuladas:
+        return int(f.anuladas.size());
+    default:
+        return Texto(f, columna).toLower();
     }
 }
 
@@ -120,14 +160,19 @@ QVariant ModeloRegistro::data(const QModelIndex &i, int papel) const
         return {};
     const FilaRegistro &f = filas_[size_t(i.row())];
     switch (papel) {
-    case Qt::DisplayRole: return Texto(f, i.column());
-    case Qt::ToolTipRole: return i.column() == ColTests || i.column() == ColAlumno ? QVariant(Texto(f, i.column())) : QVariant();
-    case PapelOrden: return Orden(f, i.column());
+    case Qt::DisplayRole:
+        return Texto(f, i.column());
+    case Qt::ToolTipRole:
+        return i.column() == ColTests || i.column() == ColAlumno ? QVariant(Texto(f, i.column()))
+                                                                 : QVariant();
+    case PapelOrden:
+        return Orden(f, i.column());
     case Qt::TextAlignmentRole:
         return i.column() >= ColPreguntas && i.column() <= ColTiempo && i.column() != ColCalificacion
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant();
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -174,7 +219,8 @@ void FrmRegistro::Mostrar(Dialogos &dialogos, const QString &carpeta, int blanco
                          Dialogos::Icono::Exclamacion);
         return;
     case EstadoArchivoExamen::Falta:
-    case EstadoArchivoExamen::Bien: break;
+    case EstadoArchivoExamen::Bien:
+        break;
     }
     FrmRegistro dlg(dialogos, std::move(l.filas), blancosImpresion, padre);
     dialogos.Ejecutar(&dlg);
@@ -316,7 +362,8 @@ QStringList FrmRegistro::LineasImpresion() const
                              QStringLiteral(" (+%1)").arg(f.tests.size() - kTestsImpresos));
         l << cabeza.join(QStringLiteral(" · "));
         QStringList cifras;
-        for (const int c : {ColPreguntas, ColAciertos, ColFallos, ColBlancos, ColPuntos, ColNota, ColCalificacion, ColTiempo, ColAnuladas})
+        for (const int c : {ColPreguntas, ColAciertos, ColFallos, ColBlancos, ColPuntos, ColNota,
+                            ColCalificacion, ColTiempo, ColAnuladas})
             if (!Texto(f, c).isEmpty())
                 cifras << nombres.value(c) + QStringLiteral(": ") + Texto(f, c);
         l << QStringLiteral("    ") + cifras.join(QStringLiteral(", ")) << QString();
@@ -346,9 +393,12 @@ void FrmRegistro::Exportar()
         error = GuardarArchivo(*ruta, CsvRegistro(filas));
     }
     if (error) {
-        dialogos_.Mensaje(this, DescripcionError(error) + QLatin1Char('\r') + CargarTexto(94) + QStringLiteral("  ") + *ruta,
+        dialogos_.Mensaje(this,
+                          DescripcionError(error) + QLatin1Char('\r') + CargarTexto(94) +
+                              QStringLiteral("  ") + *ruta,
                           Dialogos::Icono::Exclamacion);
         return;
     }
-    dialogos_.Mensaje(this, CargarTexto(TextoRegistroExportado).arg(filas.size()).arg(QDir::toNativeSeparators(*ruta)));
+    dialogos_.Mensaje(
+        this, CargarTexto(TextoRegistroExportado).arg(filas.size()).arg(QDir::toNativeSeparators(*ruta)));
 }

@@ -14,8 +14,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-PanelModelo::PanelModelo(Dialogos &dialogos, const QString &carpeta, std::function<ConfigExamen()> configuracion,
-                         QWidget *padre)
+PanelModelo::PanelModelo(Dialogos &dialogos, const QString &carpeta,
+                         std::function<ConfigExamen()> configuracion, QWidget *padre)
     : QGroupBox(CargarTexto(TextoReglasModelo), padre), dialogos_(dialogos), carpeta_(carpeta),
       configuracion_(std::move(configuracion))
 {
@@ -92,7 +92,8 @@ void PanelModelo::Cargar(const QString &elegir)
     }
     modelos_->setCurrentIndex(actual);
     // The chosen one as it was left, its rules included; a model named again, as the list has it.
-    Mostrar(elegir.isEmpty() && elegido.nombre.compare(lista_[size_t(actual)].nombre, Qt::CaseInsensitive) == 0
+    Mostrar(elegir.isEmpty() &&
+                    elegido.nombre.compare(lista_[size_t(actual)].nombre, Qt::CaseInsensitive) == 0
                 ? elegido
                 : lista_[size_t(actual)]);
 }
@@ -113,13 +114,15 @@ void PanelModelo::ActualizarControles()
     matricula_->setEnabled(escala_->currentIndex() == 1);
     fallosApto_->setEnabled(escala_->currentIndex() == 2);
     const int i = modelos_->currentIndex();
-    eliminar_->setEnabled(i >= 0 && size_t(i) < lista_.size() && lista_[size_t(i)].tipo == TipoModelo::Propio);
+    eliminar_->setEnabled(i >= 0 && size_t(i) < lista_.size() &&
+                          lista_[size_t(i)].tipo == TipoModelo::Propio);
 }
 
 ModeloExamen PanelModelo::Actual() const
 {
     const int i = modelos_->currentIndex();
-    ModeloExamen m = i >= 0 && size_t(i) < lista_.size() ? lista_[size_t(i)] : ModeloIncorporado(TipoModelo::Libre);
+    ModeloExamen m =
+        i >= 0 && size_t(i) < lista_.size() ? lista_[size_t(i)] : ModeloIncorporado(TipoModelo::Libre);
     m.reservas = reservas_->value();
     const int e = escala_->currentIndex();
     m.escala = e == 1 ? EscalaNota::Diez : e == 2 ? EscalaNota::Apto : EscalaNota::Ninguna;
@@ -136,16 +139,23 @@ QString PanelModelo::Motivo(const FalloModelos &f) const
         return CargarTexto(TextoModelosDanado).arg(archivo).arg(f.linea);
     if (f.motivo) {
         switch (*f.motivo) {
-        case MotivoModelo::NombreVacio: return CargarTexto(TextoModeloSinNombre);
-        case MotivoModelo::NombreLargo: return CargarTexto(TextoModeloNombreLargo).arg(MaxLargoNombreModelo);
-        case MotivoModelo::NombreConControles: return CargarTexto(TextoModeloNombreControles);
-        case MotivoModelo::NombreIncorporado: return CargarTexto(TextoModeloNombreDelPrograma).arg(Actual().nombre);
-        case MotivoModelo::Demasiados: return CargarTexto(TextoModelosDemasiados).arg(MaxModelosPropios);
-        default: return CargarTexto(TextoModeloImposible);
+        case MotivoModelo::NombreVacio:
+            return CargarTexto(TextoModeloSinNombre);
+        case MotivoModelo::NombreLargo:
+            return CargarTexto(TextoModeloNombreLargo).arg(MaxLargoNombreModelo);
+        case MotivoModelo::NombreConControles:
+            return CargarTexto(TextoModeloNombreControles);
+        case MotivoModelo::NombreIncorporado:
+            return CargarTexto(TextoModeloNombreDelPrograma).arg(Actual().nombre);
+        case MotivoModelo::Demasiados:
+            return CargarTexto(TextoModelosDemasiados).arg(MaxModelosPropios);
+        default:
+            return CargarTexto(TextoModeloImposible);
         }
     }
     if (f.error)
-        return DescripcionError(f.error) + QLatin1Char('\r') + CargarTexto(94) + QStringLiteral("  ") + archivo;
+        return DescripcionError(f.error) + QLatin1Char('\r') + CargarTexto(94) + QStringLiteral("  ") +
+               archivo;
     return {};
 }
 
@@ -166,20 +176,22 @@ bool PanelModelo::GuardarElegido()
 void PanelModelo::GuardarComoModelo()
 {
     const ModeloExamen actual = Actual();
-    const auto nombre = dialogos_.PedirTexto(this, CargarTexto(TextoTituloGuardarModelo), CargarTexto(TextoNombreModelo),
-                                             actual.tipo == TipoModelo::Propio ? actual.nombre : QString());
+    const auto nombre =
+        dialogos_.PedirTexto(this, CargarTexto(TextoTituloGuardarModelo), CargarTexto(TextoNombreModelo),
+                             actual.tipo == TipoModelo::Propio ? actual.nombre : QString());
     if (!nombre)
         return;
     const QString n = nombre->trimmed();
     ModeloExamen m = ModeloPropio(n, configuracion_(), actual);
     if (EsNombreIncorporado(n)) {
-        dialogos_.Mensaje(this, CargarTexto(TextoModeloNombreDelPrograma).arg(n), Dialogos::Icono::Exclamacion);
+        dialogos_.Mensaje(this, CargarTexto(TextoModeloNombreDelPrograma).arg(n),
+                          Dialogos::Icono::Exclamacion);
         return;
     }
     for (const ModeloExamen &o : lista_) {
         if (o.tipo == TipoModelo::Propio && o.nombre.compare(n, Qt::CaseInsensitive) == 0 &&
-            dialogos_.Preguntar(this, CargarTexto(TextoReemplazarModelo).arg(o.nombre), Dialogos::Botones::SiNo) !=
-                Dialogos::Respuesta::Si)
+            dialogos_.Preguntar(this, CargarTexto(TextoReemplazarModelo).arg(o.nombre),
+                                Dialogos::Botones::SiNo) != Dialogos::Respuesta::Si)
             return;
     }
     if (const auto f = GuardarModeloPropio(carpeta_, m)) {
@@ -194,8 +206,8 @@ void PanelModelo::EliminarModelo()
     const ModeloExamen m = Actual();
     if (m.tipo != TipoModelo::Propio)
         return;
-    if (dialogos_.Preguntar(this, CargarTexto(TextoEliminarModeloPregunta).arg(m.nombre), Dialogos::Botones::SiNo) !=
-        Dialogos::Respuesta::Si)
+    if (dialogos_.Preguntar(this, CargarTexto(TextoEliminarModeloPregunta).arg(m.nombre),
+                            Dialogos::Botones::SiNo) != Dialogos::Respuesta::Si)
         return;
     if (const auto f = BorrarModeloPropio(carpeta_, m.nombre); f && !f->noExiste) {
         dialogos_.Mensaje(this, Motivo(*f), Dialogos::Icono::Exclamacion);

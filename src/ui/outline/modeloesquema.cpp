@@ -2,7 +2,8 @@
 
 ModeloEsquema::ModeloEsquema(Esquema &esquema, std::function<QIcon(Esquema::Id)> icono,
                              std::function<void(Esquema::Id, const QString &)> cambiarTexto, QObject *padre)
-    : QAbstractItemModel(padre), esquema_(esquema), icono_(std::move(icono)), cambiarTexto_(std::move(cambiarTexto))
+    : QAbstractItemModel(padre), esquema_(esquema), icono_(std::move(icono)),
+      cambiarTexto_(std::move(cambiarTexto))
 {
     Numerar();
 }
@@ -52,7 +53,7 @@ void ModeloEsquema::Anadida(Esquema::Id id)
     beginInsertRows(p, fila, fila);
     endInsertRows();
     if (p.isValid())
-        emit dataChanged(p, p, {Qt::DecorationRole});   // its picture may change
+        emit dataChanged(p, p, {Qt::DecorationRole}); // its picture may change
 }
 
 std::vector<Esquema::Id> ModeloEsquema::Eliminar(Esquema::Id id)
@@ -117,9 +118,12 @@ QVariant ModeloEsquema::data(const QModelIndex &i, int papel) const
         return {};
     switch (papel) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return esquema_.Texto(id);
-    case Qt::DecorationRole: return icono_ ? QVariant(icono_(id)) : QVariant();
-    default: return {};
+    case Qt::EditRole:
+        return esquema_.Texto(id);
+    case Qt::DecorationRole:
+        return icono_ ? QVariant(icono_(id)) : QVariant();
+    default:
+        return {};
     }
 }
 

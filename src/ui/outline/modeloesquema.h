@@ -40,10 +40,10 @@ public:
 
 private:
     const std::vector<Esquema::Id> &Hermanas(Esquema::Id padre) const;
-    void Numerar();   // each line's row among its sisters
+    void Numerar(); // each line's row among its sisters
 
     Esquema &esquema_;
     std::function<QIcon(Esquema::Id)> icono_;
     std::function<void(Esquema::Id, const QString &)> cambiarTexto_;
-    std::vector<int> filas_;   // by id
+    std::vector<int> filas_; // by id
 };

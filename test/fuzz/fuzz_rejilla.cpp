@@ -17,11 +17,17 @@ namespace {
 
 const QString kTest = QStringLiteral("Fuzz.prg");
 
+// Rows of a Test are found without regard to case, as the program finds them.
+bool MismoTest(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 QString NombreAusente(const QList<QStringList> &filas)
 {
     QString nombre = QStringLiteral("Nadie.prg");
     const auto usado = [&](const QString &n) {
-        return std::any_of(filas.begin(), filas.end(), [&](const QStringList &f) { return f.first() == n; });
+        return std::any_of(filas.begin(), filas.end(), [&](const QStringList &f) { return MismoTest(f.first(), n); });
     };
     while (usado(nombre))
         nombre.prepend(QLatin1Char('x'));
@@ -61,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     if (!filas.isEmpty()) {
         const QString quitado = filas.first().first();
         Exigir(!EliminarTemarioDeRejilla(carpeta, quitado), "se quitan las filas de un Test");
-        quedan.removeIf([&](const QStringList &f) { return f.first() == quitado; });
+        quedan.removeIf([&](const QStringList &f) { return MismoTest(f.first(), quitado); });
         ExigirIguales(quedan, LeerRejilla(carpeta), "quitar un Test deja las demás filas como estaban");
     }
 
@@ -75,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     e.momento = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
     Exigir(!RegistrarEjecucion(carpeta, e), "una ejecución se registra sobre cualquier tabla");
     QList<QStringList> esperadas = quedan.mid(qMax<qsizetype>(0, quedan.size() - MaxFilasRejilla));
-    esperadas.removeIf([](const QStringList &f) { return f.first() == kTest; });
+    esperadas.removeIf([](const QStringList &f) { return MismoTest(f.first(), kTest); });
     esperadas.append(LeerCampos(FilaRejilla(e)));
     ExigirIguales(esperadas, LeerRejilla(carpeta), "la ejecución registrada es la última fila y las demás siguen");
     return 0;

@@ -373,7 +373,8 @@ void FrmExa::CorregirExamen()
 {
     frmeOpc_->setTitle(CargarTexto(195));
     FrmeTie_->setTitle(CargarTexto(196));
-    cmdSal_->setText(CargarTexto(197));
+    // The same key as "Fin examen": Alt+F ends the review as it ended the exam.
+    cmdSal_->setText(QLatin1Char('&') + CargarTexto(197));
     LblTieMin_->setText(QString(QLatin1Char(registro_.LetraVerdadera)));
     LblTieSeg_->clear();
     corrigiendo_ = true;

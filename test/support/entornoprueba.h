@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aleatorio.h"
+#include "examen.h"
 #include "regpregunta.h"
 
 #include <QList>
@@ -41,6 +42,13 @@ public:
     double Siguiente() override { return valores.isEmpty() ? 0.0 : valores.dequeue(); }
     QQueue<double> valores;
     int siembras = 0;
+};
+
+// An exam clock a test moves by hand.
+class RelojFalso : public RelojMonotono {
+public:
+    qint64 Milisegundos() const override { return ms; }
+    qint64 ms = 0;
 };
 
 // Keys as a user types them: delivered to the widget that has the focus, from where a key no

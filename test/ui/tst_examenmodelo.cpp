@@ -1,6 +1,7 @@
 // An exam scored by its model, played through the dialog seam: the reserves after the exam's
 // questions, the mark in the result, the row in the register, the student's name, and the
 // teacher annulling questions afterwards (behind the password when there is one).
+#include "bancoventana.h"
 #include "catalogo.h"
 #include "clave.h"
 #include "dialogosguion.h"
@@ -27,28 +28,11 @@
 
 namespace {
 
-class RelojFalso : public RelojMonotono {
-public:
-    qint64 Milisegundos() const override { return ms; }
-    qint64 ms = 0;
-};
-
-struct Banco {
-    EntornoPrueba entorno;
-    Variables v;
-    DialogosGuion dialogos;
-    AleatorioFijo azar;
+// The main window's bench with a clock the test moves and a 12-question Test.
+struct Banco : BancoVentana {
     RelojFalso reloj;
-    std::unique_ptr<FrmPr> ventana;
 
-    Banco()
-    {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        v.CarpetaDatos = entorno.Carpeta();
-        entorno.Escribir(QStringLiteral("Rejilla.dio"), QByteArray());
-        entorno.Escribir(QStringLiteral("Macros.Vek"), QByteArray("\"\"\r\n").repeated(9));
-        entorno.CrearTest(QStringLiteral("Mini.prg"), 12);
-    }
+    Banco() { entorno.CrearTest(QStringLiteral("Mini.prg"), 12); }
     // Five questions of the MIR model (+3, -1) with `reservas` reserves.
     void Mir(int reservas, bool pedirNombre = false)
     {
@@ -65,10 +49,9 @@ struct Banco {
     }
     FrmPr &Abrir()
     {
-        ventana = std::make_unique<FrmPr>(v, dialogos, azar, entorno.Almacen());
-        ventana->PonerRelojExamen(&reloj);
-        ventana->show();
-        return *ventana;
+        FrmPr &w = BancoVentana::Abrir();
+        w.PonerRelojExamen(&reloj);
+        return w;
     }
 };
 
@@ -97,6 +80,7 @@ bool Contestar(FrmExa *e, const QString &carpeta, const QString &plan, QStringLi
 class TstExamenModelo : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
     void mirConReservasYAnulacion();
     void nombreDelAlumno();
     void anularConClave();

@@ -27,12 +27,6 @@
 
 namespace {
 
-class RelojFalso : public RelojMonotono {
-public:
-    qint64 Milisegundos() const override { return ms; }
-    qint64 ms = 0;
-};
-
 struct Banco {
     EntornoPrueba entorno;
     Variables v;

@@ -31,13 +31,23 @@ struct Banco {
     QString Carpeta() { return entorno.Carpeta(); }
 };
 
+// Chosen as a user chooses it: the list has the focus and the keys go to the model.
 void Elegir(FrmOpcExa &o, const QString &nombre)
 {
+    QVERIFY(MostrarActiva(&o));
     QComboBox *c = o.Modelo()->Lista();
     const int i = c->findText(nombre);
     QVERIFY2(i >= 0, qPrintable(nombre));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
+    c->setFocus();
+    // Every model passed on the way fills its boxes too: the last one is reached at once.
+    if (i == c->count() - 1) {
+        Pulsar(Qt::Key_End);
+    } else {
+        Pulsar(Qt::Key_Home);
+        for (int k = 0; k < i; ++k)
+            Pulsar(Qt::Key_Down);
+    }
+    QCOMPARE(c->currentText(), nombre);
 }
 
 QString Cajas(const FrmOpcExa &o)

@@ -1,5 +1,6 @@
 // The register of exams as the teacher sees it: filtered, sorted, printed and exported; kept
 // from students; a damaged register only reported.
+#include "bancoventana.h"
 #include "catalogo.h"
 #include "dialogosguion.h"
 #include "entornoprueba.h"
@@ -40,29 +41,11 @@ FilaRegistro Fila(const QDate &fecha, const QString &alumno, long long puntos, i
     return f;
 }
 
-struct Banco {
-    EntornoPrueba entorno;
-    Variables v;
-    DialogosGuion dialogos;
-    AleatorioFijo azar;
-    std::unique_ptr<FrmPr> ventana;
-
-    Banco()
-    {
-        v.CarpetaDatos = entorno.Carpeta();
-        entorno.Escribir(QStringLiteral("Rejilla.dio"), QByteArray());
-        entorno.Escribir(QStringLiteral("Macros.Vek"), QByteArray("\"\"\r\n").repeated(9));
-    }
+struct Banco : BancoVentana {
     void Registrar(const std::vector<FilaRegistro> &filas)
     {
         for (const FilaRegistro &f : filas)
             QVERIFY(!AnadirAlRegistro(entorno.Carpeta(), f));
-    }
-    FrmPr &Abrir()
-    {
-        ventana = std::make_unique<FrmPr>(v, dialogos, azar, entorno.Almacen());
-        ventana->show();
-        return *ventana;
     }
 };
 
@@ -113,8 +96,10 @@ void TstRegistroVentana::filtrosYOrden()
         t->sortByColumn(9, Qt::AscendingOrder);
         [&] { QCOMPARE(Columna(t, 9), (QStringList{u"-1,5"_s, u"3"_s, u"12,5"_s, u"19"_s})); }();
         // Any part of the name, without regard to case, typed as a user would.
+        if (!MostrarActiva(r))
+            return -1;
         r->Alumno()->setFocus();
-        QTest::keyClicks(r->Alumno(), QStringLiteral("ANA"));
+        Teclear(QStringLiteral("ANA"));
         [&] { QCOMPARE(r->Cuenta(), QStringLiteral("Exámenes mostrados: 2 de 4")); }();
         // And the dates, both ends counted.
         r->Desde()->setDate(QDate(2026, 12, 1));
